@@ -1,0 +1,101 @@
+#pragma once
+// One game screen's worth of game: its model and state, the dice rolling, the human turn and the
+// game loop, written as straight-line coroutines that pause and wait through the Scheduler.
+// The computer's turn lives in computer/, line scoring in scoring/; both work on this model.
+//
+// The front end reports input through press*/choose* and shows `model()` after every step.
+
+#include "computer/computer_player.h"
+#include "game/game_screen_model.h"
+#include "platform/random_source.h"
+#include "platform/scheduler.h"
+#include "platform/sound.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quintabble {
+
+// Values shared by the whole program.
+struct ProgramState {
+    // The result of the last finished game, waiting for the high-score screen; "" when none.
+    std::string UserFinal;
+    std::string PCFinal;
+    // The last name typed for a high score in this run.
+    std::string LastEnteredName;
+};
+
+class Game {
+public:
+    Game(Scheduler& scheduler, RandomSource& random, Sound& sound, ProgramState& program);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameScreenModel& model() { return m_model; }
+    const GameScreenModel& model() const { return m_model; }
+    Scheduler& scheduler() { return m_scheduler; }
+    RandomSource& random() { return m_random; }
+    Sound& sound() { return m_sound; }
+    ProgramState& program() { return m_program; }
+
+    // Called at the end of every finished game, after the result is pending: open the
+    // high-score screen.
+    std::function<void()> onGameOver;
+
+    // The screen's load step: word tables, random resting dice, arrows, focus on "NEW GAME".
+    // Seeding the random source is the caller's (it owns the source).
+    void load();
+
+    // --- input ----------------------------------------------------------------------------
+    // "NEW GAME" pressed: hide it and play a game.
+    void pressNewGame();
+    // The menu's New Game, once confirmed: drop any running game, put the screen back to its
+    // between-games state and start a new game. Must not be called from inside the game.
+    void startNewGame();
+    // True exactly while a game runs ("NEW GAME" hidden).
+    bool inProgress() const { return !m_model.NewGame.visible; }
+    void pressRollDice();
+    void pressHold(int die);
+    void chooseLine(int row);
+    // Drops the running game, if any, at whatever pause or wait it stands.
+    void abandon();
+
+    // --- the rules ------------------------------------------------------------------------
+    Task<> PlayGame();
+    Task<> whogoesfirst();
+    Task<> MyTurn();
+    Task<> PCTurn() { return m_computer.PCTurn(); }
+    Task<> RollDiceHandler();
+
+    void RandomDice(int n = 0);
+    Task<> ShakeAndRoll();
+    Task<> RollOneDie(int n);
+    Task<> AnimateArrow(int row);
+    void HideArrows();
+    void CalcScore();
+
+    // Pause of at least `seconds`; the UI stays live.
+    Scheduler::PauseAwaiter pause(double seconds) { return m_scheduler.pause(seconds); }
+    void PlaySound(const std::string& name) { m_sound.PlaySound(name); }
+
+    ComputerPlayer& computer() { return m_computer; }
+
+    // The face shown by a die frame 1..24.
+    int faceOfFrame(int frame) const { return m_model.FrameFace[(frame + 3) / 4]; }
+
+private:
+    Task<> CupShake();
+    void frameStep(int die, int direction);
+    void resetBetweenGames();
+
+    Scheduler& m_scheduler;
+    RandomSource& m_random;
+    Sound& m_sound;
+    ProgramState& m_program;
+    GameScreenModel m_model;
+    ComputerPlayer m_computer;
+};
+
+} // namespace quintabble

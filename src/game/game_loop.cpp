@@ -1,0 +1,97 @@
+// One whole game: the roll-off that decides who starts, thirteen rounds in that fixed order, and
+// the result, announced with a sound and left pending for the high-score screen.
+
+#include "game/game.h"
+
+namespace quintabble {
+
+Task<> Game::PlayGame() {
+    GameScreenModel& m = m_model;
+    for (int d = 1; d <= kDice; ++d) {
+        m.Hold[d].visible = false;
+        m.Held[d] = false;
+    }
+    m.card.blank();
+    for (const int r : kScorableLines) m.Choice[r] = LineButton{false, false};
+    for (int i = 1; i <= kMessages; ++i) m.Message[i] = "";
+    m.RollDice.visible = false;
+    m.NewGame.visible = false;
+
+    co_await whogoesfirst();
+
+    for (m.Round = 1; m.Round <= 13; ++m.Round) {
+        if (m.FirstPlayer == "ME") {
+            co_await MyTurn();
+            co_await PCTurn();
+        } else {
+            co_await PCTurn();
+            co_await MyTurn();
+        }
+    }
+
+    m_program.UserFinal = m.card.UserScore[19];
+    m_program.PCFinal = m.card.PCScore[19];
+    // Compared as numbers, never as texts: 99 loses to 100.
+    const long user = valueOf(m_program.UserFinal);
+    const long pc = valueOf(m_program.PCFinal);
+    if (user > pc) {
+        m.Message[1] = "*****     YOU  WIN     *****";
+        PlaySound("applause");
+    } else if (pc > user) {
+        m.Message[1] = "*****     PC  WINS     *****";
+        PlaySound("laugh");
+    } else {
+        m.Message[1] = "*****    DRAWN GAME    *****";
+        PlaySound("fart");
+    }
+    m.Message[2] = m.Message[3] = m.Message[4] = "";
+
+    co_await pause(2.0);
+
+    HideArrows();
+    m.NewGame.visible = true;
+    if (onGameOver) onGameOver();
+}
+
+Task<> Game::whogoesfirst() {
+    GameScreenModel& m = m_model;
+    // Dice 2, 4 and 5 hidden is what makes a "Roll Dice" press roll die 1 alone.
+    m.Dice[2].visible = m.Dice[4].visible = m.Dice[5].visible = false;
+    m.FirstPlayer = "";
+    m.Message[1] = "LET'S SEE WHO GOES FIRST";
+
+    while (m.FirstPlayer.empty()) {
+        m.Message[2] = m.Message[3] = "";
+        m.Message[4] = "CLICK BELOW TO ROLL DICE";
+        m.RollDice.visible = true;
+        m.giveFocus(GameFocus::RollDice);
+        m.RollClicked = false;
+        co_await m_scheduler.until([this] { return m_model.RollClicked; });
+
+        m.Message[2] = "YOU ROLLED " + N(m.DiceValue[1]);
+        m.Message[3] = "PC'S TURN";
+        m.Message[4] = "";
+        co_await pause(1.0);
+        co_await RollOneDie(3);
+        m.Message[3] = "PC ROLLED " + N(m.DiceValue[3]);
+        if (m.DiceValue[3] > m.DiceValue[1]) {
+            m.FirstPlayer = "PC";
+            m.Message[4] = "PC WILL GO FIRST";
+        }
+        if (m.DiceValue[1] > m.DiceValue[3]) {
+            m.FirstPlayer = "ME";
+            m.Message[4] = "YOU MAY GO FIRST";
+        }
+        if (m.FirstPlayer.empty()) {
+            m.Message[4] = "THE SAME - LET'S TRY AGAIN";
+            co_await pause(2.0);
+            m.Message[1] = m.Message[4];
+            m.Message[2] = m.Message[3] = m.Message[4] = "";
+        }
+    }
+
+    co_await pause(2.0);
+    for (int d = 1; d <= kDice; ++d) m.Dice[d].visible = true;
+}
+
+} // namespace quintabble

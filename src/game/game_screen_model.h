@@ -1,0 +1,95 @@
+#pragma once
+// Everything the game screen shows, as data, and the game's shared state. The rules read and
+// write this model only; the Qt view (game_screen.*) shows it one to one. Positions are in twips
+// as the layout gives them, except the arrows, which the game moves in pixels.
+
+#include "scoring/scorecard.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quintabble {
+
+// Arrays indexed from 1, as the rules count: Arr1<int, 5> holds [1]..[5]; [0] is unused.
+template <class T, std::size_t N>
+using Arr1 = std::array<T, N + 1>;
+
+constexpr int kDice = 5;
+constexpr int kDieFrames = 24;
+constexpr int kArrows = 16;
+constexpr int kMessages = 4;
+
+// What holds the keyboard focus on the game screen.
+enum class GameFocus { None, NewGame, RollDice, Hold1, Hold2, Hold3, Hold4, Hold5 };
+
+struct Picture {
+    bool visible = true;
+    int picture = 1; // index into the picture store: die frame 1..24, or cup 1..2
+};
+
+struct Button {
+    bool visible = false;
+    std::string text;
+};
+
+struct LineButton {
+    bool visible = false;
+    bool checked = false;
+};
+
+struct ArrowElement {
+    bool visible = false;
+    int x = 312; // left edge in pixels (4680 twips)
+};
+
+struct GameScreenModel {
+    // --- elements -------------------------------------------------------------------------
+    Scorecard card;
+    Arr1<std::string, kMessages> Message{};
+    Arr1<Picture, kDice> Dice{};
+    Arr1<bool, kDice> Held{}; // a die is held exactly while its "HELD" label is shown
+    Arr1<Button, kDice> Hold{};
+    Picture Cup{false, 1};
+    Arr1<ArrowElement, kArrows> Arrow{};
+    Arr1<LineButton, kRows> Choice{}; // only rows 1-6 and 10-16 exist on screen
+    Button RollDice{false, "Roll Dice"};
+    Button NewGame{true, "NEW GAME"};
+    GameFocus focus = GameFocus::NewGame;
+    int focusRequests = 0; // bumped at every focus move, so a repeated move is seen too
+    void giveFocus(GameFocus to) {
+        focus = to;
+        ++focusRequests;
+    }
+    int raiseCount = 0; // bumped whenever the screen asks to be brought to the front
+
+    // --- game state -----------------------------------------------------------------------
+    Arr1<int, kDice> DiceValue{};
+    Arr1<int, kDice> DiceFrame{};
+    Arr1<int, kDice> SpinFrames{};
+    Arr1<int, 6> FrameFace{};
+    std::string FirstPlayer;
+    bool RollClicked = false;
+    bool SelectionConfirmed = false;
+    int RollCount = 0;
+    int SelectedLine = 0;
+    Arr1<std::string, 6> NumberWord{};
+    Arr1<std::string, 6> PluralSuffix{};
+    int LineScore = 0;
+    int ExtraBonus = 0;
+    Arr1<int, 6> FaceCount{};
+    std::int16_t Round = 0;
+    std::string Player;
+    Column CardWork{};
+    Column UserCard{};
+
+    GameScreenModel();
+
+    // Rows of the arrows start at this pixel left edge (4680 twips).
+    static constexpr int kArrowHomeX = 312;
+};
+
+// Top of scorecard row r in twips.
+constexpr int rowTop(int row) { return row <= 9 ? 600 + 240 * (row - 1) : 3000 + 240 * (row - 10); }
+
+} // namespace quintabble

@@ -1,0 +1,91 @@
+// The human player's turn: up to three rolls with holds between them, then the choice of an open
+// line with a preview of its score, and the confirmation. The "Roll Dice" button also serves the
+// roll-off that decides who starts.
+
+#include "game/game.h"
+
+namespace quintabble {
+
+namespace {
+const char* const kRollNames[] = {"", "YOUR FIRST DICE ROLL", "YOUR SECOND DICE ROLL", "YOUR THIRD DICE ROLL"};
+const char* const kChooseLine = "CLICK BUTTON BESIDE SELECTED SCORE LINE";
+} // namespace
+
+Task<> Game::MyTurn() {
+    GameScreenModel& m = m_model;
+    PlaySound("chimes");
+    m.Player = "ME";
+    m.Message[1] = "*****    YOUR  TURN    *****";
+    m.Message[2] = m.Message[3] = m.Message[4] = "";
+    for (int d = 1; d <= kDice; ++d) {
+        m.Hold[d].text = "HOLD";
+        m.Held[d] = false;
+    }
+
+    for (m.RollCount = 1; m.RollCount <= 3; ++m.RollCount) {
+        if (m.RollCount > 1) {
+            for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = true;
+            m.Message[2] = "USE BUTTONS TO HOLD DICE AND CANCEL HOLD";
+            m.Message[3] = "WHEN FINISHED - ";
+        }
+        m.RollDice.visible = true;
+        m.giveFocus(GameFocus::RollDice);
+        m.Message[4] = "CLICK BELOW TO ROLL DICE";
+        m.RollClicked = false;
+        co_await m_scheduler.until([this] { return m_model.RollClicked; });
+        bool allHeld = true;
+        for (int d = 1; d <= kDice; ++d) allHeld = allHeld && m.Hold[d].text == "CANCEL";
+        if (allHeld) break; // the user has finished rolling
+    }
+
+    for (int d = 1; d <= kDice; ++d) {
+        m.Hold[d].visible = false;
+        m.Held[d] = false;
+    }
+    m.UserCard = m.card.UserScore;
+    for (const int r : kScorableLines) {
+        m.Choice[r].checked = false;
+        m.Choice[r].visible = isOpen(m.card.UserScore, r);
+    }
+    m.Message[3] = kChooseLine;
+    m.Message[4] = "";
+
+    m.SelectedLine = 0;
+    co_await m_scheduler.until([this] { return m_model.SelectedLine != 0; });
+    if (m.Message[3] == kChooseLine) m.Message[3] = ""; // a bonus text from the preview stays
+
+    m.SelectionConfirmed = false;
+    m.RollDice.text = "Confirm Selection";
+    m.RollDice.visible = true;
+    co_await m_scheduler.until([this] { return m_model.SelectionConfirmed; });
+
+    if (m.LineScore == 0) PlaySound("stupidlaugh");
+    if (m.LineScore == 50 || m.ExtraBonus == 100) {
+        PlaySound("tada");
+        co_await pause(0.5);
+    }
+    co_await pause(1.0);
+    for (const int r : kScorableLines) m.Choice[r].visible = false;
+}
+
+Task<> Game::RollDiceHandler() {
+    GameScreenModel& m = m_model;
+    if (m.RollDice.text == "Roll Dice") {
+        m.RollClicked = true;
+        m.RollDice.visible = false;
+        for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = false;
+        if (!m.Dice[2].visible) {
+            co_await RollOneDie(1); // the roll-off: die 1 alone
+        } else {
+            m.Message[2] = m.Message[3] = m.Message[4] = "";
+            if (m.RollCount >= 1 && m.RollCount <= 3) m.Message[1] = kRollNames[m.RollCount];
+            co_await ShakeAndRoll();
+        }
+    } else if (m.RollDice.text == "Confirm Selection") {
+        m.SelectionConfirmed = true;
+        m.RollDice.text = "Roll Dice";
+        m.RollDice.visible = false;
+    }
+}
+
+} // namespace quintabble

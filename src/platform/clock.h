@@ -1,0 +1,81 @@
+#pragma once
+// The clock the game paces itself by: steady elapsed seconds and one-shot wake-ups.
+// The Qt clock runs on precise event-loop timers; the virtual clock jumps from one wake-up to
+// the next, so a whole game runs in milliseconds in a test.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace quintabble {
+
+class Clock {
+public:
+    using Id = std::uint64_t;
+    virtual ~Clock() = default;
+    // Seconds since an arbitrary start, on a steady clock.
+    virtual double now() const = 0;
+    // Calls `fn` once, no earlier than `at`. Returns an id for cancel(); never 0.
+    virtual Id schedule(double at, std::function<void()> fn) = 0;
+    // Cancelling an id that has fired or was cancelled already does nothing.
+    virtual void cancel(Id id) = 0;
+    // Wake-ups registered and not yet fired or cancelled.
+    virtual std::size_t pending() const = 0;
+};
+
+// Owns one scheduled wake-up and cancels it when destroyed, so a destroyed coroutine frame can
+// never be resumed by a late timer.
+class WakeToken {
+public:
+    WakeToken() = default;
+    WakeToken(Clock& clock, Clock::Id id) : m_clock(&clock), m_id(id) {}
+    WakeToken(WakeToken&& o) noexcept : m_clock(o.m_clock), m_id(std::exchange(o.m_id, 0)) {}
+    WakeToken& operator=(WakeToken&& o) noexcept {
+        if (this != &o) {
+            cancel();
+            m_clock = o.m_clock;
+            m_id = std::exchange(o.m_id, 0);
+        }
+        return *this;
+    }
+    WakeToken(const WakeToken&) = delete;
+    WakeToken& operator=(const WakeToken&) = delete;
+    ~WakeToken() { cancel(); }
+
+    void cancel() {
+        if (m_id) m_clock->cancel(std::exchange(m_id, 0));
+    }
+    // The wake-up has fired: nothing left to cancel.
+    void fired() { m_id = 0; }
+    bool active() const { return m_id != 0; }
+
+private:
+    Clock* m_clock = nullptr;
+    Clock::Id m_id = 0;
+};
+
+// A clock that tests move by hand. Wake-ups due at the same time fire in the order they were made.
+class VirtualClock final : public Clock {
+public:
+    double now() const override { return m_now; }
+    Id schedule(double at, std::function<void()> fn) override;
+    void cancel(Id id) override;
+    std::size_t pending() const override { return m_queue.size(); }
+
+    // Fires the next wake-up (moving time to it). False when nothing is scheduled.
+    bool step();
+    // Fires every wake-up due up to `until`, then sets the time to `until`.
+    void advanceTo(double until);
+    void advance(double seconds) { advanceTo(m_now + seconds); }
+    // Fires wake-ups until none is left or `maxSteps` have fired; returns the number fired.
+    std::size_t runUntilIdle(std::size_t maxSteps = 100'000'000);
+
+private:
+    double m_now = 0.0;
+    Id m_next = 1;
+    std::map<std::pair<double, Id>, std::function<void()>> m_queue;
+    std::map<Id, double> m_when;
+};
+
+} // namespace quintabble

@@ -1,0 +1,185 @@
+#include "platform/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace quintabble;
+
+namespace {
+
+// A little script of steps, each logged with the virtual time it happened at.
+struct Script {
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    std::vector<std::pair<std::string, double>> log;
+    bool flag = false;
+    int value = 0;
+
+    void note(const std::string& what) { log.emplace_back(what, clock.now()); }
+
+    Task<> pauses(double seconds) {
+        note("start");
+        co_await scheduler.pause(seconds);
+        note("end");
+    }
+    Task<> waitsForFlag() {
+        note("waiting");
+        co_await scheduler.until([this] { return flag; });
+        note("flag seen");
+    }
+    // A button handler that sets the flag, then animates for a while.
+    Task<> handlerThatAnimates() {
+        flag = true;
+        note("handler set flag");
+        co_await scheduler.pause(0.5);
+        co_await scheduler.pause(0.5);
+        note("handler done");
+    }
+    Task<int> leaf() {
+        co_await scheduler.until([this] { return value != 0; });
+        co_return value * 2;
+    }
+    Task<int> middle() {
+        co_await scheduler.pause(0.25);
+        const int v = co_await leaf();
+        co_return v + 1;
+    }
+    Task<> root() {
+        note("root");
+        const int v = co_await middle();
+        note("got " + std::to_string(v));
+    }
+    Task<int> immediate(int i) { co_return i; }
+    Task<> manyImmediateChildren(int count) {
+        long sum = 0;
+        for (int i = 0; i < count; ++i) {
+            const int v = co_await immediate(1);
+            sum += v;
+        }
+        note("sum " + std::to_string(sum));
+    }
+};
+
+} // namespace
+
+TEST(Pause, EndsOnceAtLeastItsTimeHasPassed) {
+    Script s;
+    s.scheduler.run(s.pauses(0.7));
+    s.clock.advance(0.69);
+    EXPECT_EQ(s.log.size(), 1u);
+    s.clock.advance(0.01);
+    ASSERT_EQ(s.log.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.log[1].second, 0.7);
+    EXPECT_FALSE(s.scheduler.running());
+    EXPECT_EQ(s.clock.pending(), 0u);
+}
+
+TEST(Pause, ATimerFiringEarlyDoesNotEndIt) {
+    // A clock whose longer timers fire 1 ms early, as a coarse timer might.
+    struct EarlyClock final : Clock {
+        VirtualClock inner;
+        double now() const override { return inner.now(); }
+        Id schedule(double at, std::function<void()> fn) override { 
+            return inner.schedule(at - now() > 0.01 ? at - 0.001 : at, std::move(fn));
+        }
+        void cancel(Id id) override { inner.cancel(id); }
+        std::size_t pending() const override { return inner.pending(); }
+    } clock;
+    Scheduler scheduler(clock);
+    double endedAt = -1;
+    struct Body {
+        static Task<> run(Scheduler& s, double& endedAt) {
+            co_await s.pause(1.0);
+            endedAt = s.clock().now();
+        }
+    };
+    scheduler.run(Body::run(scheduler, endedAt));
+    clock.inner.runUntilIdle();
+    EXPECT_GE(endedAt, 1.0);
+}
+
+TEST(Wait, EndsOnlyWhenTheFlagIsSetAndNoHandlerRuns) {
+    Script s;
+    s.scheduler.run(s.waitsForFlag());
+    s.clock.advance(5);
+    EXPECT_EQ(s.log.size(), 1u) << "nothing set the flag yet";
+    EXPECT_EQ(s.clock.pending(), 0u) << "a wait keeps no timer: the CPU sleeps";
+
+    s.scheduler.handle(s.handlerThatAnimates());
+    s.scheduler.notify();
+    s.clock.runUntilIdle();
+    ASSERT_EQ(s.log.size(), 4u);
+    EXPECT_EQ(s.log[1].first, "handler set flag");
+    EXPECT_EQ(s.log[2].first, "handler done");
+    EXPECT_EQ(s.log[3].first, "flag seen");
+    EXPECT_DOUBLE_EQ(s.log[3].second, s.log[2].second) << "the waiting step goes on as soon as the handler ends";
+}
+
+TEST(Wait, ValuesFlowBackThroughNestedTasks) {
+    Script s;
+    s.scheduler.run(s.root());
+    s.clock.advance(1);
+    s.value = 20;
+    s.scheduler.notify();
+    s.clock.runUntilIdle();
+    ASSERT_EQ(s.log.size(), 2u);
+    EXPECT_EQ(s.log[1].first, "got 41");
+    EXPECT_FALSE(s.scheduler.running());
+}
+
+TEST(Abandon, AtAPauseLeavesNoTimerAndNoFrame) {
+    const long framesBefore = liveTaskFrames();
+    Script s;
+    s.scheduler.run(s.pauses(3));
+    s.clock.advance(1);
+    s.scheduler.abandon();
+    EXPECT_EQ(s.clock.pending(), 0u);
+    EXPECT_EQ(liveTaskFrames(), framesBefore);
+    s.clock.advance(10);
+    EXPECT_EQ(s.log.size(), 1u) << "the abandoned pause never ends";
+}
+
+TEST(Abandon, InTheMiddleOfANestedWaitWithAHandlerRunning) {
+    const long framesBefore = liveTaskFrames();
+    Script s;
+    s.scheduler.run(s.root());
+    s.clock.advance(0.3); // root -> middle -> leaf, now waiting for `value`
+    EXPECT_EQ(s.scheduler.waitersAlive(), 1u);
+    s.scheduler.handle(s.handlerThatAnimates()); // and a handler mid-animation
+    s.clock.advance(0.2);
+    EXPECT_GT(liveTaskFrames(), framesBefore);
+
+    s.scheduler.abandon();
+    EXPECT_EQ(liveTaskFrames(), framesBefore);
+    EXPECT_EQ(s.clock.pending(), 0u);
+    EXPECT_EQ(s.scheduler.waitersAlive(), 0u);
+    EXPECT_EQ(s.scheduler.handlersRunning(), 0);
+
+    s.value = 5;
+    s.scheduler.notify();
+    s.clock.runUntilIdle();
+    for (const auto& [what, when] : s.log) {
+        EXPECT_NE(what, "handler done");
+        EXPECT_EQ(what.rfind("got", 0), std::string::npos);
+    }
+}
+
+TEST(Abandon, ThenANewRunStartsClean) {
+    Script s;
+    s.scheduler.run(s.waitsForFlag());
+    s.scheduler.abandon();
+    s.log.clear();
+    s.scheduler.run(s.pauses(1));
+    s.clock.runUntilIdle();
+    ASSERT_EQ(s.log.size(), 2u);
+    EXPECT_EQ(s.log[1].first, "end");
+}
+
+TEST(Task, AMillionChildrenThatFinishAtOnceDoNotGrowTheStack) {
+    Script s;
+    s.scheduler.run(s.manyImmediateChildren(1'000'000));
+    ASSERT_EQ(s.log.size(), 1u);
+    EXPECT_EQ(s.log[0].first, "sum 1000000");
+}
