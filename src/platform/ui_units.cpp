@@ -1,0 +1,44 @@
+#include "platform/ui_units.h"
+
+#include <QLabel>
+
+namespace quintabble::ui {
+
+namespace {
+QFont styled(QFont font, double points, int style) {
+    font.setPointSizeF(points);
+    font.setBold(style & Bold);
+    font.setItalic(style & Italic);
+    font.setUnderline(style & Underline);
+    return font;
+}
+} // namespace
+
+QFont serif(double points, int style) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    font.setStyleHint(QFont::Serif);
+    return styled(font, points, style);
+}
+
+QFont sans(double points, int style) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    return styled(font, points, style);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const QFont& font, const QColor& color,
+                  Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->setAlignment(align);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace quintabble::ui
