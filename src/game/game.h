@@ -65,6 +65,8 @@ public:
     // --- the rules ------------------------------------------------------------------------
     Task<> PlayGame();
     Task<> whogoesfirst();
+    // The end of a game: the result pending for the high-score screen, the banner and its sound.
+    void AnnounceResult();
     Task<> MyTurn();
     Task<> PCTurn() { return m_computer.PCTurn(); }
     Task<> RollDiceHandler();

@@ -29,6 +29,16 @@ Task<> Game::PlayGame() {
         }
     }
 
+    AnnounceResult();
+    co_await pause(2.0);
+
+    HideArrows();
+    m.NewGame.visible = true;
+    if (onGameOver) onGameOver();
+}
+
+void Game::AnnounceResult() {
+    GameScreenModel& m = m_model;
     m_program.UserFinal = m.card.UserScore[19];
     m_program.PCFinal = m.card.PCScore[19];
     // Compared as numbers, never as texts: 99 loses to 100.
@@ -45,12 +55,6 @@ Task<> Game::PlayGame() {
         PlaySound("fart");
     }
     m.Message[2] = m.Message[3] = m.Message[4] = "";
-
-    co_await pause(2.0);
-
-    HideArrows();
-    m.NewGame.visible = true;
-    if (onGameOver) onGameOver();
 }
 
 Task<> Game::whogoesfirst() {

@@ -1,10 +1,36 @@
+// Main: sound on, the main window at its saved (or centred) position, then the title screen.
+
+#include "platform/qt_platform.h"
+#include "platform/sound.h"
+#include "shell/main_window.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
+
+using namespace quintabble;
 
 int main(int argc, char** argv) {
+    // Wayland clients cannot place their own windows; the saved position needs X11 where it exists.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Quintabble");
+    QApplication::setApplicationName("Quintabble");
+    QApplication::setOrganizationName("Quintabble");
+    // The program ends from the main window's close, after its closing sound.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Sound sound;
+    sound.SoundOn = true;
+
+    QtSettingsStore settings;
+    QtQuestions questions;
+    QtDate date;
+    QtLauncher launcher;
+    MainWindow window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
+    questions.setParent(&window);
     window.show();
+    window.openTitle();
     return app.exec();
 }

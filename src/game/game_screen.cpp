@@ -1,0 +1,275 @@
+#include "game/game_screen.h"
+
+#include "platform/ui_units.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quintabble {
+
+using namespace ui;
+
+namespace {
+
+const QColor kBackground(212, 208, 200);
+const QColor kOrange(255, 128, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kPurple(192, 0, 192);
+const QColor kRed(255, 0, 0);
+
+struct Caption {
+    int row;
+    int left;
+    int width;
+    const char* text;
+    QColor color;
+};
+
+// The captions of the scorecard rows; row 15's product name is set apart below.
+const Caption kCaptions[] = {
+    {1, 120, 735, "ONES", kBlue},
+    {2, 120, 735, "TWOS", kBlue},
+    {3, 120, 735, "THREES", kBlue},
+    {4, 120, 735, "FOURS", kBlue},
+    {5, 120, 735, "FIVES", kBlue},
+    {6, 120, 735, "SIXES", kBlue},
+    {1, 1560, 1215, "Score only 1s", kBlue},
+    {2, 1560, 1215, "Score only 2s", kBlue},
+    {3, 1560, 1215, "Score only 3s", kBlue},
+    {4, 1560, 1215, "Score only 4s", kBlue},
+    {5, 1560, 1215, "Score only 5s", kBlue},
+    {6, 1560, 1215, "Score only 6s", kBlue},
+    {7, 120, 735, "TOTAL", kOrange},
+    {8, 120, 1815, "BONUS if 63 or over", kBlue},
+    {9, 120, 3015, "TOTAL OF UPPER SECTION", kOrange},
+    {10, 120, 2055, "THREE OF A KIND", kBlue},
+    {11, 120, 2055, "FOUR OF A KIND", kBlue},
+    {12, 120, 1455, "FULL HOUSE", kBlue},
+    {12, 1920, 855, "Score 25", kBlue},
+    {13, 120, 1695, "LOW STRAIGHT", kBlue},
+    {13, 1920, 855, "Score 30", kBlue},
+    {14, 120, 1575, "HIGH STRAIGHT", kBlue},
+    {14, 1920, 855, "Score 40", kBlue},
+    {15, 1920, 855, "Score 50", kRed},
+    {16, 120, 2055, "CHANCE", kBlue},
+    {17, 120, 2655, "TOTAL OF LOWER SECTION", kOrange},
+    {18, 120, 2655, "UPPER SECTION", kOrange},
+    {19, 120, 2655, "GRAND TOTAL", kOrange},
+};
+
+constexpr int kDiceLeft[] = {0, 5865, 7080, 8295, 6480, 7695};
+constexpr int kDiceTop[] = {0, 0, 0, 0, 2040, 2040};
+constexpr int kHeldLeft[] = {0, 5940, 7155, 8370, 6555, 7800};
+constexpr int kHoldLeft[] = {0, 5940, 7155, 8370, 6555, 7770};
+
+template <class W>
+void setShown(W* widget, bool shown) {
+    if (widget->isVisibleTo(widget->parentWidget()) != shown) widget->setVisible(shown);
+}
+
+void setTextIfChanged(QLabel* label, const std::string& text) {
+    const QString q = QString::fromStdString(text);
+    if (label->text() != q) label->setText(q);
+}
+
+} // namespace
+
+GameScreen::GameScreen(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
+                       ProgramState& program)
+    : ChildScreen(parent), m_scheduler(clock), m_random(random), m_game(m_scheduler, random, sound, program) {
+    setObjectName("frmGame");
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setFont(serif(12, Bold));
+    build();
+    if (wakeSignal) connect(wakeSignal, &QtClock::woke, this, &GameScreen::sync);
+    m_game.onGameOver = [this] {
+        // Opening the next screen goes through the event loop, never from inside the game.
+        QMetaObject::invokeMethod(this, &GameScreen::gameOver, Qt::QueuedConnection);
+    };
+    // The load step: seed once, random resting dice, arrows, "NEW GAME" with the focus.
+    m_random.reseedFromTimeOfDay();
+    m_game.load();
+    sync();
+}
+
+GameScreen::~GameScreen() { m_game.abandon(); }
+
+void GameScreen::build() {
+    auto* you = makeLabel(this, "YOU", rectTw(3240, 0, 615, 375), serif(12, Bold | Underline), kOrange, Qt::AlignCenter);
+    you->setObjectName("Label2");
+    auto* pc = makeLabel(this, "PC", rectTw(4005, 0, 615, 375), serif(12, Bold | Underline), kOrange, Qt::AlignCenter);
+    pc->setObjectName("Label3");
+    makeLabel(this, "UPPER SECTION", rectTw(120, 360, 2655, 255), serif(9.75, Bold | Underline), kPurple);
+    makeLabel(this, "LOWER SECTION", rectTw(120, 2760, 2655, 255), serif(9.75, Bold | Underline), kPurple);
+
+    for (const Caption& c : kCaptions)
+        makeLabel(this, c.text, rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
+    // The product name stands 45 twips higher, in a larger red italic face.
+    makeLabel(this, "Quintabble", rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), kRed);
+
+    for (int r = 1; r <= kRows; ++r) {
+        m_userScore[r] = makeLabel(this, "", rectTw(3360, rowTop(r), 375, 255), serif(9.75, Bold), Qt::black,
+                                   Qt::AlignRight | Qt::AlignVCenter);
+        m_pcScore[r] = makeLabel(this, "", rectTw(4080, rowTop(r), 375, 255), serif(9.75, Bold), Qt::black,
+                                 Qt::AlignRight | Qt::AlignVCenter);
+        m_userScore[r]->setObjectName(QString("UserScore%1").arg(r));
+        m_pcScore[r]->setObjectName(QString("PCScore%1").arg(r));
+        if (isScorableLine(r)) {
+            auto* choice = new QRadioButton(this);
+            choice->setGeometry(rectTw(2880, rowTop(r), 255, 225));
+            choice->setAutoExclusive(false);
+            choice->setFocusPolicy(Qt::TabFocus);
+            choice->setObjectName(QString("Choice%1").arg(r));
+            choice->hide();
+            connect(choice, &QRadioButton::clicked, this, [this, r] {
+                m_game.chooseLine(r);
+                sync();
+            });
+            m_choice[r] = choice;
+        }
+        if (r <= kArrows) {
+            auto* arrow = new QLabel(this);
+            arrow->setGeometry(QRect(GameScreenModel::kArrowHomeX, px(rowTop(r)), 27, 14));
+            arrow->setObjectName(QString("Arrow%1").arg(r));
+            arrow->hide();
+            m_arrow[r] = arrow;
+        }
+    }
+
+    for (int d = 1; d <= kDice; ++d) {
+        m_dice[d] = new QLabel(this);
+        m_dice[d]->setGeometry(rectTw(kDiceLeft[d], kDiceTop[d], 1125, 1200));
+        m_dice[d]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_dice[d]->setObjectName(QString("Dice%1").arg(d));
+        const int heldTop = d <= 3 ? 1200 : 3240;
+        m_held[d] = makeLabel(this, "HELD", rectTw(kHeldLeft[d], heldTop, 975, 255), serif(11.25, Bold), kRed,
+                              Qt::AlignCenter);
+        m_held[d]->setObjectName(QString("Held%1").arg(d));
+        m_held[d]->hide();
+        m_hold[d] = new QPushButton("HOLD", this);
+        m_hold[d]->setGeometry(rectTw(kHoldLeft[d], d <= 3 ? 1500 : 3540, 975, 375));
+        m_hold[d]->setFont(sans(8.25));
+        m_hold[d]->setObjectName(QString("Hold%1").arg(d));
+        m_hold[d]->hide();
+        m_hold[d]->setAutoDefault(true); // Enter presses the focused button, as Space does
+        connect(m_hold[d], &QPushButton::clicked, this, [this, d] {
+            m_game.pressHold(d);
+            sync();
+        });
+    }
+
+    m_cup = new QLabel(this);
+    m_cup->setGeometry(rectTw(4560, 1860, 1950, 2400));
+    m_cup->setObjectName("Cup");
+    m_cup->hide();
+
+    for (int i = 1; i <= kMessages; ++i) {
+        m_message[i] = makeLabel(this, "", rectTw(5850, 4080 + 240 * (i - 1), 3600, 255), serif(9.75, Bold), kPurple,
+                                 Qt::AlignCenter);
+        m_message[i]->setObjectName(QString("Message%1").arg(i));
+    }
+
+    m_rollDice = new QPushButton("Roll Dice", this);
+    m_rollDice->setGeometry(rectTw(6900, 5160, 1500, 600));
+    m_rollDice->setFont(sans(9.75));
+    m_rollDice->setObjectName("RollDice");
+    m_rollDice->hide();
+    m_rollDice->setAutoDefault(true);
+    connect(m_rollDice, &QPushButton::clicked, this, [this] {
+        m_game.pressRollDice();
+        sync();
+    });
+
+    m_newGame = new QPushButton("NEW GAME", this);
+    m_newGame->setGeometry(rectTw(3660, 5520, 2160, 480));
+    m_newGame->setFont(serif(15.75, Bold | Italic));
+    m_newGame->setObjectName("NewGame");
+    m_newGame->setAutoDefault(true);
+    connect(m_newGame, &QPushButton::clicked, this, [this] {
+        m_game.pressNewGame();
+        sync();
+    });
+}
+
+void GameScreen::refreshPictures() {
+    // Draw (or fetch) the pictures for the pixel density the screen is shown at now.
+    m_pictureRatio = devicePixelRatioF();
+    m_shownDieFrame.fill(0);
+    m_shownCup = 0;
+    const QPixmap arrow = m_pictures.arrow(m_pictureRatio);
+    for (int r = 1; r <= kArrows; ++r) m_arrow[r]->setPixmap(arrow);
+}
+
+void GameScreen::changeEvent(QEvent* event) {
+    ChildScreen::changeEvent(event);
+    // Moved to a screen of another pixel density: show pictures that are crisp there.
+    if (event->type() == QEvent::DevicePixelRatioChange && m_pictureRatio != devicePixelRatioF()) sync();
+}
+
+void GameScreen::opened() { sync(); }
+
+void GameScreen::sync() {
+    const GameScreenModel& m = m_game.model();
+    if (m_pictureRatio != devicePixelRatioF()) refreshPictures();
+
+    for (int r = 1; r <= kRows; ++r) {
+        setTextIfChanged(m_userScore[r], m.card.UserScore[r]);
+        setTextIfChanged(m_pcScore[r], m.card.PCScore[r]);
+        if (m_choice[r]) {
+            if (m_choice[r]->isChecked() != m.Choice[r].checked) m_choice[r]->setChecked(m.Choice[r].checked);
+            setShown(m_choice[r], m.Choice[r].visible);
+        }
+    }
+    for (int r = 1; r <= kArrows; ++r) {
+        if (m_shownArrowX[r] != m.Arrow[r].x) {
+            m_arrow[r]->move(m.Arrow[r].x, m_arrow[r]->y());
+            m_shownArrowX[r] = m.Arrow[r].x;
+        }
+        setShown(m_arrow[r], m.Arrow[r].visible);
+    }
+    for (int d = 1; d <= kDice; ++d) {
+        if (m_shownDieFrame[d] != m.Dice[d].picture) {
+            m_dice[d]->setPixmap(m_pictures.dieFrame(m.Dice[d].picture, m_pictureRatio));
+            m_shownDieFrame[d] = m.Dice[d].picture;
+        }
+        setShown(m_dice[d], m.Dice[d].visible);
+        setShown(m_held[d], m.Held[d]);
+        if (m_hold[d]->text() != QString::fromStdString(m.Hold[d].text))
+            m_hold[d]->setText(QString::fromStdString(m.Hold[d].text));
+        setShown(m_hold[d], m.Hold[d].visible);
+    }
+    if (m.Cup.visible && m_shownCup != m.Cup.picture) {
+        m_cup->setPixmap(m_pictures.cup(m.Cup.picture, m_pictureRatio));
+        m_shownCup = m.Cup.picture;
+    }
+    setShown(m_cup, m.Cup.visible);
+    for (int i = 1; i <= kMessages; ++i) setTextIfChanged(m_message[i], m.Message[i]);
+
+    if (m_rollDice->text() != QString::fromStdString(m.RollDice.text))
+        m_rollDice->setText(QString::fromStdString(m.RollDice.text));
+    setShown(m_rollDice, m.RollDice.visible);
+    setShown(m_newGame, m.NewGame.visible);
+
+    if (m_shownRaise != m.raiseCount) {
+        m_shownRaise = m.raiseCount;
+        raise();
+    }
+    if (m_shownFocusRequest != m.focusRequests) {
+        m_shownFocusRequest = m.focusRequests;
+        QWidget* target = nullptr;
+        switch (m.focus) {
+        case GameFocus::NewGame: target = m_newGame; break;
+        case GameFocus::RollDice: target = m_rollDice; break;
+        case GameFocus::Hold1: case GameFocus::Hold2: case GameFocus::Hold3: case GameFocus::Hold4:
+        case GameFocus::Hold5: target = m_hold[static_cast<int>(m.focus) - static_cast<int>(GameFocus::Hold1) + 1]; break;
+        case GameFocus::None: break;
+        }
+        if (target) target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace quintabble

@@ -1,0 +1,87 @@
+#pragma once
+// frmGame: the screen a game is played on. It owns the game (model, rules, scheduler) and shows
+// its model one to one: the scorecard, the dice with their hold controls, the cup, the arrows, the
+// four message lines and the two buttons. Input goes to the game; after every step of the game
+// (each clock wake-up) and every input the widgets are brought up to date with the model.
+
+#include "game/artwork.h"
+#include "game/game.h"
+#include "platform/qt_clock.h"
+#include "shell/child_screen.h"
+
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace quintabble {
+
+class GameScreen final : public ChildScreen {
+    Q_OBJECT
+public:
+    // `random` is seeded from the time of day by the load step.
+    GameScreen(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
+               ProgramState& program);
+    ~GameScreen() override;
+
+    Game& game() { return m_game; }
+    Scheduler& scheduler() { return m_scheduler; }
+
+    void opened() override;
+    // Brings every widget up to date with the model.
+    void sync();
+
+    // Widgets, for tests: Dice(d), Held(d), Hold(d), Choice(r), Arrow(r), UserScore(r), PCScore(r),
+    // Message(i), RollDice, NewGame, Cup.
+    QLabel* diceWidget(int d) const { return m_dice[d]; }
+    QLabel* heldWidget(int d) const { return m_held[d]; }
+    QPushButton* holdButton(int d) const { return m_hold[d]; }
+    QRadioButton* choiceButton(int r) const { return m_choice[r]; }
+    QLabel* arrowWidget(int r) const { return m_arrow[r]; }
+    QLabel* userCell(int r) const { return m_userScore[r]; }
+    QLabel* pcCell(int r) const { return m_pcScore[r]; }
+    QLabel* messageWidget(int i) const { return m_message[i]; }
+    QPushButton* rollDiceButton() const { return m_rollDice; }
+    QPushButton* newGameButton() const { return m_newGame; }
+    QLabel* cupWidget() const { return m_cup; }
+
+signals:
+    // The game has ended and its result waits for the high-score screen.
+    void gameOver();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void build();
+    void refreshPictures();
+
+    Scheduler m_scheduler;
+    SeededRandom& m_random;
+    Game m_game;
+    ui::PictureStore m_pictures;
+    qreal m_pictureRatio = 0;
+    int m_shownFocusRequest = -1;
+    int m_shownRaise = 0;
+
+    std::array<QLabel*, kDice + 1> m_dice{};
+    std::array<QLabel*, kDice + 1> m_held{};
+    std::array<QPushButton*, kDice + 1> m_hold{};
+    std::array<QRadioButton*, kRows + 1> m_choice{};
+    std::array<QLabel*, kArrows + 1> m_arrow{};
+    std::array<QLabel*, kRows + 1> m_userScore{};
+    std::array<QLabel*, kRows + 1> m_pcScore{};
+    std::array<QLabel*, kMessages + 1> m_message{};
+    std::array<int, kDice + 1> m_shownDieFrame{};
+    std::array<int, kArrows + 1> m_shownArrowX{};
+    int m_shownCup = 0;
+    QLabel* m_cup = nullptr;
+    QPushButton* m_rollDice = nullptr;
+    QPushButton* m_newGame = nullptr;
+};
+
+} // namespace quintabble

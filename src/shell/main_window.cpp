@@ -1,0 +1,226 @@
+#include "shell/main_window.h"
+
+#include "game/game_screen.h"
+#include "platform/ui_units.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <charconv>
+#include <cmath>
+
+namespace quintabble {
+
+namespace {
+
+constexpr const char* kProduct = "Quintabble";
+constexpr int kAboutLeft = 2265;
+constexpr int kAboutTop = 1680;
+
+// A stored position must read as a whole number of twips; anything else counts as missing.
+std::optional<long> wholeNumber(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    long value = 0;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    const auto [ptr, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// Centred in the work area: the halved difference, on single precision, rounded down.
+long centred(double areaStart, double areaLength, int windowLength) {
+    const float half = static_cast<float>(areaLength - windowLength) / 2.0f;
+    return static_cast<long>(areaStart) + static_cast<long>(std::floor(half));
+}
+
+} // namespace
+
+MainWindow::MainWindow(ShellServices services, QWidget* parent)
+    : QMainWindow(parent), m_services(std::move(services)), m_clock(this) {
+    setWindowTitle(kProduct);
+    setObjectName("frmMain");
+    m_client = new QWidget(this);
+    m_client->setObjectName("clientArea");
+    m_client->setAutoFillBackground(true);
+    m_client->setBackgroundRole(QPalette::Button); // the system's button-face colour
+    setCentralWidget(m_client);
+    buildMenu();
+    loadPosition();
+    resize(normalOuterSize());
+}
+
+MainWindow::~MainWindow() {
+    if (m_game) m_game->game().abandon();
+}
+
+void MainWindow::buildMenu() {
+    QMenu* game = menuBar()->addMenu("Game");
+    game->setObjectName("mnuGame");
+    auto add = [this](QMenu* menu, const char* caption, const char* name, auto slot) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(game, "New Game", "mnuNewGame", [this] { mnuNewGame_Click(); });
+    add(game, "High Scores", "mnuScores", [this] { openScores(); });
+    add(game, "Options", "mnuOptions", [this] { openOptions(); });
+    add(game, "Exit", "mnuExit", [this] { mnuExit_Click(); });
+    QMenu* help = menuBar()->addMenu("Help");
+    help->setObjectName("mnuHelp");
+    add(help, "Instructions", "mnuInstr", [this] { openInstructions(); });
+    add(help, "Support", "Support", [this] { openSupport(); });
+    add(help, "About", "mnuAbout", [this] { openAbout(); });
+}
+
+void MainWindow::loadPosition() {
+    const WorkArea area = m_services.workArea ? m_services.workArea() : WorkArea{};
+    const long defaultLeft = centred(area.left, area.width, kOuterWidth);
+    const long defaultTop = centred(area.top, area.height, kOuterHeight);
+    const auto read = [this](const char* key, long fallback) {
+        return wholeNumber(m_services.settings.get(kProduct, "Settings", key, std::to_string(fallback)))
+            .value_or(fallback);
+    };
+    const long left = read("MainLeft", defaultLeft);
+    const long top = read("MainTop", defaultTop);
+    move(static_cast<int>(std::lround(left / double(ui::kTwipsPerPixel))),
+         static_cast<int>(std::lround(top / double(ui::kTwipsPerPixel))));
+    m_mainLeftPos = static_cast<double>(left);
+    m_mainTopPos = static_cast<double>(top);
+}
+
+QSize MainWindow::normalOuterSize() const {
+    // The outer size is fixed; what the frame takes is known once the window manager framed us.
+    const QSize outer(ui::px(kOuterWidth), ui::px(kOuterHeight));
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return outer - (isVisible() ? frame : QSize(0, 0));
+}
+
+void MainWindow::snapBack() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    const QSize wanted = normalOuterSize();
+    if (size() != wanted) resize(wanted);
+}
+
+QPoint MainWindow::placeFor(const ChildScreen* screen) const {
+    const bool maximised = windowState() & Qt::WindowMaximized;
+    double left = maximised ? m_mainLeftPos : 0;
+    double top = maximised ? m_mainTopPos : 0;
+    if (screen->placement() == Placement::AboutBox) {
+        left += kAboutLeft;
+        top += kAboutTop;
+    }
+    return QPoint(static_cast<int>(std::lround(left / ui::kTwipsPerPixel)),
+                  static_cast<int>(std::lround(top / ui::kTwipsPerPixel)));
+}
+
+void MainWindow::placeChildren() {
+    if (windowState() & Qt::WindowMinimized) return;
+    for (auto* screen : m_client->findChildren<ChildScreen*>(Qt::FindDirectChildrenOnly))
+        screen->move(placeFor(screen));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    snapBack();
+    placeChildren();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        snapBack();
+        placeChildren();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The frame is known now: make the outer size right.
+    QTimer::singleShot(0, this, [this] { snapBack(); });
+}
+
+template <class Screen, class... Args>
+Screen* MainWindow::open(QPointer<Screen>& slot, Args&&... args) {
+    if (slot) {
+        slot->raise();
+        return slot;
+    }
+    auto* screen = new Screen(m_client, std::forward<Args>(args)...);
+    slot = screen;
+    show(screen);
+    return screen;
+}
+
+void MainWindow::show(ChildScreen* screen) {
+    screen->move(placeFor(screen));
+    screen->show();
+    screen->raise();
+    screen->opened();
+}
+
+GameScreen* MainWindow::openGame() {
+    if (m_game) {
+        m_game->raise();
+        return m_game;
+    }
+    auto* screen = new GameScreen(m_client, m_clock, &m_clock, m_random, m_services.sound, m_program);
+    m_game = screen;
+    connect(screen, &GameScreen::gameOver, this, [this] { openScores(); });
+    show(screen);
+    return screen;
+}
+
+bool MainWindow::gameInProgress() const { return m_game && m_game->game().inProgress(); }
+
+void MainWindow::mnuNewGame_Click() {
+    if (gameInProgress() &&
+        !m_services.questions.askYesNo(kProduct, "Are you sure you want to start a new game ?"))
+        return;
+    // A loaded game screen stays where it is in the stack: the new game may start behind another
+    // screen. A game screen loaded now shows itself on top.
+    GameScreen* screen = m_game ? m_game.data() : openGame();
+    // Never drop a game from inside itself: start the new one from the event loop.
+    QTimer::singleShot(0, screen, [screen] {
+        screen->game().startNewGame();
+        screen->sync();
+    });
+}
+
+void MainWindow::mnuExit_Click() {
+    if (gameInProgress() &&
+        !m_services.questions.askYesNo(kProduct, std::string("Are you sure you want to leave ") + kProduct + "  ?"))
+        return;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_ending) return;
+    m_ending = true;
+    m_services.sound.PlaySound("doorshut");
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        m_services.settings.set(kProduct, "Settings", "MainLeft", std::to_string(std::lround(x() * double(ui::kTwipsPerPixel))));
+        m_services.settings.set(kProduct, "Settings", "MainTop", std::to_string(std::lround(y() * double(ui::kTwipsPerPixel))));
+    }
+    // A game in progress ends without a result; nothing of it runs again.
+    if (m_game) m_game->game().abandon();
+    emit programEnded();
+    // The window goes at once; the process stays only while the door is heard shutting.
+    QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);
+}
+
+ChildScreen* MainWindow::openScores() { return nullptr; }
+ChildScreen* MainWindow::openOptions() { return nullptr; }
+ChildScreen* MainWindow::openInstructions() { return nullptr; }
+ChildScreen* MainWindow::openSupport() { return nullptr; }
+ChildScreen* MainWindow::openAbout() { return nullptr; }
+ChildScreen* MainWindow::openTitle() { return nullptr; }
+
+} // namespace quintabble

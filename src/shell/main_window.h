@@ -1,0 +1,112 @@
+#pragma once
+// frmMain: the program's frame. Its menu opens the child screens, it places them (home, or the
+// saved origin while maximised, the About box at its own offset), it keeps its fixed normal size,
+// remembers its position in the settings store, asks before dropping a running game, and ends the
+// program with the closing sound.
+
+#include "game/game.h"
+#include "platform/platform.h"
+#include "platform/qt_clock.h"
+#include "platform/random_source.h"
+#include "platform/sound.h"
+#include "shell/child_screen.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+
+namespace quintabble {
+
+class GameScreen;
+
+// Everything the main window needs from the platform; tests pass doubles.
+struct ShellServices {
+    SettingsStore& settings;
+    Questions& questions;
+    DateSource& date;
+    DesktopLauncher& launcher;
+    Sound& sound;
+    std::function<WorkArea()> workArea;
+};
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(ShellServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The window's outer size in its normal state, in twips.
+    static constexpr int kOuterWidth = 9600;
+    static constexpr int kOuterHeight = 6775;
+
+    // Left and Top (twips) as the window loaded; child screens go there while it is maximised.
+    double MainLeftPos() const { return m_mainLeftPos; }
+    double MainTopPos() const { return m_mainTopPos; }
+
+    // Open (create, place, show on top, focus) or bring to the front.
+    GameScreen* openGame();
+    ChildScreen* openScores();
+    ChildScreen* openOptions();
+    ChildScreen* openInstructions();
+    ChildScreen* openSupport();
+    ChildScreen* openAbout();
+    ChildScreen* openTitle();
+
+    // Menu commands.
+    void mnuNewGame_Click();
+    void mnuExit_Click();
+
+    bool gameInProgress() const;
+    GameScreen* gameScreen() const { return m_game; }
+    QWidget* clientArea() const { return m_client; }
+    ProgramState& program() { return m_program; }
+    Clock& clock() { return m_clock; }
+
+    // Where a child screen goes now, in client-area pixels.
+    QPoint placeFor(const ChildScreen* screen) const;
+    // Re-applies the placement rule to every open child screen.
+    void placeChildren();
+
+    // After closing: how long the process stays for the closing sound (ms). Tests set 0.
+    int closingSoundMs = 900;
+
+signals:
+    void programEnded();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenu();
+    void loadPosition();
+    QSize normalOuterSize() const;
+    void snapBack();
+    template <class Screen, class... Args>
+    Screen* open(QPointer<Screen>& slot, Args&&... args);
+    void show(ChildScreen* screen);
+
+    ShellServices m_services;
+    QtClock m_clock;
+    SeededRandom m_random;
+    ProgramState m_program;
+    double m_mainLeftPos = 0;
+    double m_mainTopPos = 0;
+    bool m_ending = false;
+
+    QWidget* m_client = nullptr;
+    QPointer<GameScreen> m_game;
+    QPointer<ChildScreen> m_scores;
+    QPointer<ChildScreen> m_options;
+    QPointer<ChildScreen> m_instructions;
+    QPointer<ChildScreen> m_support;
+    QPointer<ChildScreen> m_about;
+    QPointer<ChildScreen> m_title;
+};
+
+} // namespace quintabble

@@ -1,0 +1,154 @@
+// The main window offscreen: its menu, its saved or centred position, the placement of child
+// screens, and the questions before dropping a running game.
+
+#include "game/game_screen.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quintabble;
+
+namespace {
+
+struct Shell {
+    MemorySettings settings;
+    ScriptedQuestions questions;
+    FixedDate date{"15/12/2026"};
+    RecordingLauncher launcher;
+    RecordingSoundOutput sounds;
+    Sound sound{&sounds};
+    WorkArea area{0, 0, 19200, 14400};
+    std::unique_ptr<MainWindow> window;
+
+    void start() {
+        window = std::make_unique<MainWindow>(
+            ShellServices{settings, questions, date, launcher, sound, [this] { return area; }});
+        window->closingSoundMs = 0;
+        window->show();
+        QApplication::processEvents();
+    }
+    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
+    void waitForGameToStart() {
+        for (int i = 0; i < 50 && !window->gameInProgress(); ++i) QTest::qWait(10);
+    }
+};
+
+} // namespace
+
+TEST(MainWindow, CaptionAndMenus) {
+    Shell s;
+    s.start();
+    EXPECT_EQ(s.window->windowTitle(), "Quintabble");
+    const auto menus = s.window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "Game");
+    EXPECT_EQ(menus[1]->text(), "Help");
+    const struct {
+        const char* name;
+        const char* caption;
+    } items[] = {{"mnuNewGame", "New Game"}, {"mnuScores", "High Scores"}, {"mnuOptions", "Options"},
+                 {"mnuExit", "Exit"},        {"mnuInstr", "Instructions"}, {"Support", "Support"},
+                 {"mnuAbout", "About"}};
+    for (const auto& item : items) {
+        QAction* a = s.action(item.name);
+        ASSERT_NE(a, nullptr) << item.name;
+        EXPECT_EQ(a->text(), item.caption);
+        EXPECT_TRUE(a->isEnabled());
+        EXPECT_TRUE(a->isVisible());
+    }
+}
+
+TEST(MainWindow, PositionFromSettingsOrCentred) {
+    const struct {
+        const char* left;
+        const char* top;
+        WorkArea area;
+        double expectLeft, expectTop;
+    } cases[] = {
+        {nullptr, nullptr, {0, 0, 19200, 14400}, 4800, 3812},       // floor of 3812.5
+        {"1500", "900", {0, 0, 19200, 14400}, 1500, 900},           // saved, used unchanged
+        {"-30000", "90000", {0, 0, 19200, 14400}, -30000, 90000},   // even off the screen
+        {"abc", "900", {0, 0, 19200, 14400}, 4800, 900},            // not a number: that key centred
+        {"12.5", "", {0, 0, 19200, 14400}, 4800, 3812},
+        {nullptr, nullptr, {300, 150, 6000, 4500}, 300 - 1800, 150 - 1138}, // smaller than the window
+    };
+    for (const auto& c : cases) {
+        Shell s;
+        s.area = c.area;
+        if (c.left) s.settings.set("Quintabble", "Settings", "MainLeft", c.left);
+        if (c.top) s.settings.set("Quintabble", "Settings", "MainTop", c.top);
+        s.start();
+        EXPECT_EQ(s.window->MainLeftPos(), c.expectLeft) << (c.left ? c.left : "none");
+        EXPECT_EQ(s.window->MainTopPos(), c.expectTop) << (c.top ? c.top : "none");
+    }
+}
+
+TEST(MainWindow, ClosingSavesThePositionAndPlaysTheDoor) {
+    Shell s;
+    s.settings.set("Quintabble", "Settings", "MainLeft", "1500");
+    s.settings.set("Quintabble", "Settings", "MainTop", "900");
+    s.start();
+    s.window->close();
+    EXPECT_EQ(s.sounds.names.back(), "doorshut");
+    EXPECT_EQ(s.settings.get("Quintabble", "Settings", "MainLeft", ""), std::to_string(s.window->x() * 15));
+    EXPECT_EQ(s.settings.get("Quintabble", "Settings", "MainTop", ""), std::to_string(s.window->y() * 15));
+    EXPECT_TRUE(s.questions.asked.empty()) << "the close box asks nothing";
+}
+
+TEST(MainWindow, ClosingMaximisedKeepsTheOldPosition) {
+    Shell s;
+    s.settings.set("Quintabble", "Settings", "MainLeft", "1500");
+    s.start();
+    s.window->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    s.window->close();
+    EXPECT_EQ(s.settings.get("Quintabble", "Settings", "MainLeft", ""), "1500");
+}
+
+TEST(MainWindow, ChildScreensGoHomeOrToTheSavedOriginWhenMaximised) {
+    Shell s;
+    s.settings.set("Quintabble", "Settings", "MainLeft", "1500");
+    s.settings.set("Quintabble", "Settings", "MainTop", "900");
+    s.start();
+    GameScreen* game = s.window->openGame();
+    EXPECT_EQ(game->pos(), QPoint(0, 0));
+    s.window->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    EXPECT_EQ(game->pos(), QPoint(100, 60));
+    s.window->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_EQ(game->pos(), QPoint(0, 0));
+}
+
+TEST(MainWindow, NewGameAsksOnlyWhileAGameRuns) {
+    Shell s;
+    s.start();
+    s.action("mnuNewGame")->trigger();
+    s.waitForGameToStart();
+    EXPECT_TRUE(s.window->gameInProgress());
+    EXPECT_TRUE(s.questions.asked.empty());
+
+    s.questions.answer = false;
+    s.action("mnuNewGame")->trigger();
+    ASSERT_EQ(s.questions.asked.size(), 1u);
+    EXPECT_EQ(s.questions.asked[0].first, "Quintabble");
+    EXPECT_EQ(s.questions.asked[0].second, "Are you sure you want to start a new game ?");
+    EXPECT_TRUE(s.window->gameInProgress());
+
+    s.action("mnuExit")->trigger();
+    ASSERT_EQ(s.questions.asked.size(), 2u);
+    EXPECT_EQ(s.questions.asked[1].second, "Are you sure you want to leave Quintabble  ?");
+    EXPECT_TRUE(s.window->isVisible()) << "answered No";
+}
+
+TEST(MainWindow, ExitWithNoGameAsksNothing) {
+    Shell s;
+    s.start();
+    s.action("mnuExit")->trigger();
+    EXPECT_TRUE(s.questions.asked.empty());
+    EXPECT_FALSE(s.window->isVisible());
+}
