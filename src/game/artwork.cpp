@@ -55,15 +55,23 @@ const FaceFrame& face(int pips) {
 std::vector<QPointF> pipLayout(int pips) {
     constexpr double p = 0.48;
     switch (pips) {
-    case 1: return {{0, 0}};
-    case 2: return {{-p, -p}, {p, p}};
-    case 3: return {{-p, -p}, {0, 0}, {p, p}};
-    case 4: return {{-p, -p}, {p, -p}, {-p, p}, {p, p}};
-    case 5: return {{-p, -p}, {p, -p}, {0, 0}, {-p, p}, {p, p}};
-    default: return {{-p, -p}, {-p, 0}, {-p, p}, {p, -p}, {p, 0}, {p, p}};
+    case 1:
+        return {{0, 0}};
+    case 2:
+        return {{-p, -p}, {p, p}};
+    case 3:
+        return {{-p, -p}, {0, 0}, {p, p}};
+    case 4:
+        return {{-p, -p}, {p, -p}, {-p, p}, {p, p}};
+    case 5:
+        return {{-p, -p}, {p, -p}, {0, 0}, {-p, p}, {p, p}};
+    default:
+        return {{-p, -p}, {-p, 0}, {-p, p}, {p, -p}, {p, 0}, {p, p}};
     }
 }
-double pipRadius(int pips) { return pips == 1 ? 0.25 : 0.165; }
+double pipRadius(int pips) {
+    return pips == 1 ? 0.25 : 0.165;
+}
 
 struct Facet {
     std::vector<QVector3D> points;
@@ -72,6 +80,7 @@ struct Facet {
     // normal is `from`, points 2 and 3 on the one whose normal is `to`.
     bool strip = false;
     QVector3D from, to;
+    int face = -1; // for a flat square: its index in faces()
 };
 
 // The rounded cube as a convex polyhedron: six flat squares, twelve edges of kArcSteps strips
@@ -85,11 +94,14 @@ const std::vector<Facet>& dieMesh() {
             for (auto [su, sv] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
                 flat.points.push_back(f.normal + kFlat * (su * f.u + sv * f.v));
             flat.normal = f.normal;
+            flat.face = int(facets.size());
             facets.push_back(flat);
         }
         // Direction of step m of n on the quarter arc from a to b; the corner patches use the
         // same directions along their borders, so no cracks open between the pieces.
-        auto arc = [](QVector3D a, QVector3D b, int m, int n) { return (float(n - m) * a + float(m) * b).normalized(); };
+        auto arc = [](QVector3D a, QVector3D b, int m, int n) {
+            return (float(n - m) * a + float(m) * b).normalized();
+        };
         for (int i = 0; i < 3; ++i) {
             for (int j = i + 1; j < 3; ++j) {
                 const int k = 3 - i - j;
@@ -100,8 +112,10 @@ const std::vector<Facet>& dieMesh() {
                         for (int m = 0; m < kArcSteps; ++m) {
                             const QVector3D n0 = arc(a, b, m, kArcSteps), n1 = arc(a, b, m + 1, kArcSteps);
                             Facet strip;
-                            strip.points = {centre - kFlat * axis[k] + kBevel * n0, centre + kFlat * axis[k] + kBevel * n0,
-                                            centre + kFlat * axis[k] + kBevel * n1, centre - kFlat * axis[k] + kBevel * n1};
+                            strip.points = {centre - kFlat * axis[k] + kBevel * n0,
+                                            centre + kFlat * axis[k] + kBevel * n0,
+                                            centre + kFlat * axis[k] + kBevel * n1,
+                                            centre - kFlat * axis[k] + kBevel * n1};
                             strip.normal = (n0 + n1).normalized();
                             strip.strip = true;
                             strip.from = n0;
@@ -118,7 +132,9 @@ const std::vector<Facet>& dieMesh() {
                     const QVector3D ex(float(sx), 0, 0), ey(0, float(sy), 0), ez(0, 0, float(sz));
                     const QVector3D centre = kFlat * (ex + ey + ez);
                     const int n = kArcSteps;
-                    auto dir = [&](int i, int j) { return (float(i) * ex + float(j) * ey + float(n - i - j) * ez).normalized(); };
+                    auto dir = [&](int i, int j) {
+                        return (float(i) * ex + float(j) * ey + float(n - i - j) * ez).normalized();
+                    };
                     auto add = [&](QVector3D d0, QVector3D d1, QVector3D d2) {
                         Facet tri;
                         tri.points = {centre + kBevel * d0, centre + kBevel * d1, centre + kBevel * d2};
@@ -128,8 +144,7 @@ const std::vector<Facet>& dieMesh() {
                     for (int i = 0; i < n; ++i) {
                         for (int j = 0; i + j < n; ++j) {
                             add(dir(i, j), dir(i + 1, j), dir(i, j + 1));
-                            if (i + j + 2 <= n)
-                                add(dir(i + 1, j), dir(i + 1, j + 1), dir(i, j + 1));
+                            if (i + j + 2 <= n) add(dir(i + 1, j), dir(i + 1, j + 1), dir(i, j + 1));
                         }
                     }
                 }
@@ -143,11 +158,11 @@ const std::vector<Facet>& dieMesh() {
 // --- The scene ----------------------------------------------------------------------------------
 // World coordinates: x to the right, y away from the player, z up; the table is z = 0 and the
 // resting die stands with its centre at (0, 0, 1). The camera looks down on it from the front.
-constexpr double kElevation = 54 * kPi / 180;  // of the camera above the table
-constexpr float kYawDegrees = -27;             // the die is turned to show its right-hand face
-constexpr double kCameraDistance = 11;         // from the die's centre, in half-edges
-constexpr double kPixelsPerUnit = 20.5;        // half an edge on screen
-constexpr QPointF kAnchor{36.0, 41.5};         // where the resting die's centre appears
+constexpr double kElevation = 54 * kPi / 180; // of the camera above the table
+constexpr float kYawDegrees = -27;            // the die is turned to show its right-hand face
+constexpr double kCameraDistance = 11;        // from the die's centre, in half-edges
+constexpr double kPixelsPerUnit = 20.5;       // half an edge on screen
+constexpr QPointF kAnchor{36.0, 41.5};        // where the resting die's centre appears
 const QVector3D kTarget(0, 0, 1);
 const QVector3D kForward(0, float(std::cos(kElevation)), float(-std::sin(kElevation)));
 const QVector3D kUp(0, float(std::sin(kElevation)), float(std::cos(kElevation)));
@@ -163,8 +178,12 @@ QPointF project(QVector3D world) {
 }
 
 // Colours are lit in linear light and written back in sRGB.
-double toLinear(int c) { return std::pow(c / 255.0, 2.2); }
-int toSrgb(double c) { return std::clamp(int(std::lround(255 * std::pow(std::clamp(c, 0.0, 1.0), 1 / 2.2))), 0, 255); }
+double toLinear(int c) {
+    return std::pow(c / 255.0, 2.2);
+}
+int toSrgb(double c) {
+    return std::clamp(int(std::lround(255 * std::pow(std::clamp(c, 0.0, 1.0), 1 / 2.2))), 0, 255);
+}
 
 struct Material {
     double r, g, b;
@@ -232,10 +251,10 @@ Pose framePose(int frame) {
 // --- Soft shadows -------------------------------------------------------------------------------
 // Three box blurs in a row come close to a Gaussian.
 void blur(std::vector<float>& a, int width, int height, int radius) {
-    if (radius < 1)
-        return;
+    if (radius < 1) return;
     std::vector<float> tmp(a.size());
-    auto pass = [&](std::vector<float>& from, std::vector<float>& to, int count, int length, int stride, int step) {
+    auto pass = [&](std::vector<float>& from, std::vector<float>& to, int count, int length, int stride,
+                    int step) {
         const float scale = 1.0f / float(2 * radius + 1);
         for (int line = 0; line < count; ++line) {
             const int base = line * stride;
@@ -244,7 +263,8 @@ void blur(std::vector<float>& a, int width, int height, int radius) {
                 sum += from[base + std::clamp(i, 0, length - 1) * step];
             for (int i = 0; i < length; ++i) {
                 to[base + i * step] = sum * scale;
-                sum += from[base + std::min(i + radius + 1, length - 1) * step] - from[base + std::max(i - radius, 0) * step];
+                sum += from[base + std::min(i + radius + 1, length - 1) * step] -
+                       from[base + std::max(i - radius, 0) * step];
             }
         }
     };
@@ -277,8 +297,7 @@ void castShadow(QImage& image, const QImage& mask, int radius, double strength, 
         const float rowFade = float(strength) * fade(y, h);
         for (int x = 0; x < w; ++x) {
             const float k = rowFade * fade(x, w) * a[std::size_t(y) * w + x];
-            if (k <= 0)
-                continue;
+            if (k <= 0) continue;
             const QRgb c = line[x];
             line[x] = qRgb(int(float(qRed(c)) + float(tintRed - qRed(c)) * k),
                            int(float(qGreen(c)) + float(tintGreen - qGreen(c)) * k),
@@ -306,8 +325,7 @@ void paintPips(QPainter& painter, const Pose& pose, const FaceFrame& f, QColor f
         onScreen << project(pose.centre + n + kFlat * (float(su) * u + float(sv) * v));
     }
     QTransform toScreen;
-    if (!QTransform::quadToQuad(square, onScreen, toScreen))
-        return;
+    if (!QTransform::quadToQuad(square, onScreen, toScreen)) return;
     toScreen *= QTransform::fromScale(ratio, ratio);
     // A pip is a dimple: its wall nearest the light lies in shade, the far wall catches light.
     QPointF toLight(QVector3D::dotProduct(kLight, u), QVector3D::dotProduct(kLight, v));
@@ -366,10 +384,8 @@ QImage drawDie(int frame, qreal ratio) {
                 onTable << project(w - kLight * (w.z() / kLight.z()));
                 under << project(QVector3D(w.x(), w.y(), 0));
             }
-            if (QVector3D::dotProduct(n, kLight) > 0)
-                castPainter.drawPolygon(onTable);
-            if (n.z() < 0)
-                contactPainter.drawPolygon(under);
+            if (QVector3D::dotProduct(n, kLight) > 0) castPainter.drawPolygon(onTable);
+            if (n.z() < 0) contactPainter.drawPolygon(under);
         }
         castPainter.end();
         contactPainter.end();
@@ -399,16 +415,15 @@ QImage drawDie(int frame, qreal ratio) {
             polygon << project(w) * ratio;
         }
         middle /= float(facet.points.size());
-        if (QVector3D::dotProduct(n, kEye - middle) <= 0)
-            continue;
+        if (QVector3D::dotProduct(n, kEye - middle) <= 0) continue;
         const QColor colour = shade(kIvory, n, middle);
         QBrush brush(colour);
-        if (facet.strip) {
+        const QPointF along = polygon[1] - polygon[0];
+        const double length = std::hypot(along.x(), along.y());
+        if (facet.strip && length > 1e-6) {
             // Across the strip, from the middle of one long side to the other.
             const QPointF a = (polygon[0] + polygon[1]) / 2, b = (polygon[2] + polygon[3]) / 2;
-            const QPointF along = polygon[1] - polygon[0];
-            QPointF across(-along.y(), along.x());
-            across /= std::hypot(across.x(), across.y());
+            const QPointF across = QPointF(-along.y(), along.x()) / length;
             const QPointF end = a + across * QPointF::dotProduct(b - a, across);
             QLinearGradient gradient(a, end);
             const QVector3D w0 = (world(facet.points[0]) + world(facet.points[1])) / 2;
@@ -421,15 +436,13 @@ QImage drawDie(int frame, qreal ratio) {
         painter.setPen(seam);
         painter.setBrush(brush);
         painter.drawPolygon(polygon);
-        if (&facet < dieMesh().data() + kFaceCount) {
-            const auto index = std::size_t(&facet - dieMesh().data());
-            faceColours[index] = colour;
-            faceShown[index] = true;
+        if (facet.face >= 0) {
+            faceColours[std::size_t(facet.face)] = colour;
+            faceShown[std::size_t(facet.face)] = true;
         }
     }
     for (std::size_t i = 0; i < faces().size(); ++i)
-        if (faceShown[i])
-            paintPips(painter, pose, faces()[i], faceColours[i], ratio);
+        if (faceShown[i]) paintPips(painter, pose, faces()[i], faceColours[i], ratio);
     return image;
 }
 
@@ -473,7 +486,7 @@ private:
 QLinearGradient leather(double radius, double darken) {
     QLinearGradient gradient(-radius, 0, radius, 0);
     const std::pair<double, QColor> stops[] = {
-        {0.00, QColor(52, 26, 12)},  {0.10, QColor(96, 52, 24)}, {0.30, QColor(150, 88, 44)},
+        {0.00, QColor(52, 26, 12)},  {0.10, QColor(96, 52, 24)},  {0.30, QColor(150, 88, 44)},
         {0.40, QColor(160, 98, 52)}, {0.62, QColor(116, 64, 30)}, {0.88, QColor(70, 36, 16)},
         {1.00, QColor(40, 20, 9)},
     };
@@ -613,32 +626,31 @@ QImage drawArrow(qreal ratio) {
 
 } // namespace
 
-QColor PictureStore::background() { return QColor(212, 208, 200); }
+QColor PictureStore::background() {
+    return QColor(212, 208, 200);
+}
 
-PictureStore::Set& PictureStore::set(qreal devicePixelRatio) { return m_sets[qRound(devicePixelRatio * 100)]; }
+PictureStore::Set& PictureStore::set(qreal devicePixelRatio) {
+    return m_sets[qRound(devicePixelRatio * 100)];
+}
 
 QPixmap PictureStore::dieFrame(int frame, qreal devicePixelRatio) {
-    if (frame < 1 || frame > kDieFrames)
-        return {};
+    if (frame < 1 || frame > kDieFrames) return {};
     QPixmap& picture = set(devicePixelRatio).dice[std::size_t(frame - 1)];
-    if (picture.isNull())
-        picture = finished(drawDie(frame, devicePixelRatio), devicePixelRatio);
+    if (picture.isNull()) picture = finished(drawDie(frame, devicePixelRatio), devicePixelRatio);
     return picture;
 }
 
 QPixmap PictureStore::cup(int which, qreal devicePixelRatio) {
-    if (which < 1 || which > kCups)
-        return {};
+    if (which < 1 || which > kCups) return {};
     QPixmap& picture = set(devicePixelRatio).cups[std::size_t(which - 1)];
-    if (picture.isNull())
-        picture = finished(drawCup(which, devicePixelRatio), devicePixelRatio);
+    if (picture.isNull()) picture = finished(drawCup(which, devicePixelRatio), devicePixelRatio);
     return picture;
 }
 
 QPixmap PictureStore::arrow(qreal devicePixelRatio) {
     QPixmap& picture = set(devicePixelRatio).arrow;
-    if (picture.isNull())
-        picture = finished(drawArrow(devicePixelRatio), devicePixelRatio);
+    if (picture.isNull()) picture = finished(drawArrow(devicePixelRatio), devicePixelRatio);
     return picture;
 }
 

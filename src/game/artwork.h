@@ -2,7 +2,7 @@
 // The game screen's pictures: the 24 frames of a tumbling die, the dice cup tilted either way and
 // the arrow that points at the computer's scored line. Nothing is loaded from files: every picture
 // is drawn here with QPainter, on first use, at the device pixel ratio of the screen that shows it,
-// and kept for the rest of the run.
+// and kept for the rest of the run. Pictures are QPixmaps, so a QGuiApplication must exist.
 
 #include <QColor>
 #include <QPixmap>

@@ -24,9 +24,13 @@ PictureStore& store() {
     return pictures;
 }
 
-QImage pixels(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage pixels(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
-int lightness(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+int lightness(QRgb c) {
+    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
+}
 
 struct Blob {
     int area = 0;
@@ -41,8 +45,7 @@ std::vector<Blob> darkBlobs(const QImage& image, int darkBelow = 100) {
     std::vector<Blob> blobs;
     for (int y0 = 0; y0 < h; ++y0) {
         for (int x0 = 0; x0 < w; ++x0) {
-            if (seen[std::size_t(y0) * w + x0] || !dark(x0, y0))
-                continue;
+            if (seen[std::size_t(y0) * w + x0] || !dark(x0, y0)) continue;
             Blob blob;
             double sx = 0, sy = 0;
             std::vector<QPoint> stack{{x0, y0}};
@@ -54,8 +57,7 @@ std::vector<Blob> darkBlobs(const QImage& image, int darkBelow = 100) {
                 sx += p.x() + 0.5;
                 sy += p.y() + 0.5;
                 for (QPoint q : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
-                    if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
-                        continue;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h) continue;
                     char& mark = seen[std::size_t(q.y()) * w + q.x()];
                     if (!mark && dark(q.x(), q.y())) {
                         mark = 1;
@@ -142,8 +144,7 @@ TEST_P(ArtworkAtRatio, EachRestingFrameShowsItsFaceOnTop) {
         SCOPED_TRACE(QString("frame %1").arg(frame).toStdString());
         int pips = 0;
         for (const Blob& blob : darkBlobs(pixels(store().dieFrame(frame, ratio)))) {
-            if (!top.containsPoint(blob.centre, Qt::OddEvenFill))
-                continue;
+            if (!top.containsPoint(blob.centre, Qt::OddEvenFill)) continue;
             // A pip is a round spot a few pixels wide, not a speck or a smear.
             EXPECT_GT(blob.area, 12 * ratio * ratio);
             EXPECT_LT(blob.area, 90 * ratio * ratio);
@@ -189,8 +190,7 @@ TEST(Artwork, NumbersOutsideTheStoreGiveNoPicture) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
