@@ -1,0 +1,54 @@
+#pragma once
+// The game screen's pictures: the 24 frames of a tumbling die, the dice cup tilted either way and
+// the arrow that points at the computer's scored line. Nothing is loaded from files: every picture
+// is drawn here with QPainter, on first use, at the device pixel ratio of the screen that shows it,
+// and kept for the rest of the run. Pictures are QPixmaps, so a QGuiApplication must exist.
+
+#include <QColor>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QSize>
+
+#include <array>
+#include <map>
+
+namespace quintabble::ui {
+
+class PictureStore {
+public:
+    // Sizes in device-independent pixels.
+    static constexpr QSize kDieSize{75, 80};
+    static constexpr QSize kCupSize{130, 160};
+    static constexpr QSize kArrowSize{27, 14};
+    static constexpr int kDieFrames = 24;
+    static constexpr int kCups = 2;
+
+    // The game screen's background, on which the dice and the cup are drawn: RGB(212, 208, 200).
+    static QColor background();
+
+    // Frame 1..24 of the tumbling die. Frames 1, 5, 9, 13, 17 and 21 show the die at rest with
+    // 1, 3, 2, 6, 4 and 5 uppermost; the three frames after each turn the die over towards the
+    // next of those faces (after frame 24 comes frame 1 again), so stepping forward rolls it
+    // and stepping backward rolls it back. A null pixmap for any other number.
+    QPixmap dieFrame(int frame, qreal devicePixelRatio = 1.0);
+    // Cup 1 and cup 2 are tilted to either side; shown in turn they shake. Null for any other.
+    QPixmap cup(int which, qreal devicePixelRatio = 1.0);
+    // A bold arrow pointing left, on a transparent background.
+    QPixmap arrow(qreal devicePixelRatio = 1.0);
+
+    // Where the flat part of the uppermost face lies in every resting frame, in device-independent
+    // pixels: the pips that give the die its value are inside this outline.
+    static QPolygonF dieTopFace();
+
+private:
+    struct Set {
+        std::array<QPixmap, kDieFrames> dice;
+        std::array<QPixmap, kCups> cups;
+        QPixmap arrow;
+    };
+    Set& set(qreal devicePixelRatio);
+
+    std::map<int, Set> m_sets; // by device pixel ratio in hundredths
+};
+
+} // namespace quintabble::ui
