@@ -2,7 +2,6 @@
 
 #include "platform/ui_units.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -204,16 +203,11 @@ void GameScreen::refreshPictures() {
     for (int r = 1; r <= kArrows; ++r) m_arrow[r]->setPixmap(arrow);
 }
 
-void GameScreen::changeEvent(QEvent* event) {
-    ChildScreen::changeEvent(event);
-    // Moved to a screen of another pixel density: show pictures that are crisp there.
-    if (event->type() == QEvent::DevicePixelRatioChange && m_pictureRatio != devicePixelRatioF()) sync();
-}
-
 void GameScreen::opened() { sync(); }
 
 void GameScreen::sync() {
     const GameScreenModel& m = m_game.model();
+    // Shown at another pixel density than last time (moved to another screen): crisp pictures there.
     if (m_pictureRatio != devicePixelRatioF()) refreshPictures();
 
     for (int r = 1; r <= kRows; ++r) {

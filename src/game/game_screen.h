@@ -53,9 +53,6 @@ signals:
     // The game has ended and its result waits for the high-score screen.
     void gameOver();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void build();
     void refreshPictures();

@@ -101,9 +101,15 @@ TEST(WholeGame, EveryLineFilledOnceTotalsAgreeAndTheResultMatches) {
         const auto& names = f.sounds.names;
         EXPECT_EQ(std::count(names.begin(), names.end(), "chimes"), 13);
         for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-            if (names[i] == "shakedice") EXPECT_TRUE(names[i + 1] == "RollDice" || names[i + 1] == "rolldice") << i;
-            if (names[i] == "RollDice") EXPECT_EQ(names[i + 1], "RollDiceEnd") << i;
-            if (names[i] == "rolldice") EXPECT_EQ(names[i + 1], "rolldiceend") << i;
+            if (names[i] == "shakedice") {
+                EXPECT_TRUE(names[i + 1] == "RollDice" || names[i + 1] == "rolldice") << i;
+            }
+            if (names[i] == "RollDice") {
+                EXPECT_EQ(names[i + 1], "RollDiceEnd") << i;
+            }
+            if (names[i] == "rolldice") {
+                EXPECT_EQ(names[i + 1], "rolldiceend") << i;
+            }
         }
         EXPECT_EQ(names[0], "shakedice") << "the roll-off comes first";
 
