@@ -76,8 +76,11 @@ public:
     void play(const std::string& name, std::uint64_t request, std::chrono::steady_clock::time_point askedAt) {
         // A newer request is already on its way, or this one waited too long: it would only be
         // cut off at once, or come too late to fit what is on the screen.
-        if (closing || request != latestRequest.load()) return;
-        if (std::chrono::steady_clock::now() - askedAt > kStaleAfter) return;
+        const auto overtaken = [&] {
+            return closing || request != latestRequest.load() ||
+                   std::chrono::steady_clock::now() - askedAt > kStaleAfter;
+        };
+        if (overtaken()) return;
 
         const Decoded& sound = decoded(keyOf(name));
         // Every request replaces the sound still playing, even one that turns out to be silent.
@@ -86,7 +89,9 @@ public:
         m_buffer.reset();
         Outcome outcome{name, sound.file, sound.seconds, false};
         if (!sound.pcm.isEmpty()) {
+            // The first call into the audio system is the one that can block.
             const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (overtaken()) return;
             if (!device.isNull()) {
                 m_buffer = std::make_unique<QBuffer>();
                 m_buffer->setData(sound.pcm);
@@ -99,7 +104,7 @@ public:
                 outcome.started = m_sink->error() == QAudio::NoError;
             }
         }
-        if (onOutcome) onOutcome(outcome);
+        if (onOutcome && !closing) onOutcome(outcome);
     }
 
     using Outcome = QtSoundOutput::Outcome;

@@ -68,7 +68,7 @@ protected:
         write("Title.WAV", test::wav16(std::vector<std::int16_t>(4410 * 2, 1000), 2, 44100));
         write("chimes.wav", test::wav16(tenth));
         write("tada.wav", test::wav16(tenth));
-        write("corrupt.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01", 25));
+        write("corrupt.wav", test::wav16(tenth).substr(0, 300)); // cut off in the middle of its data
         write("empty.wav", "");
         write("notes.txt", "not a sound");
     }
