@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -26,6 +27,8 @@ namespace {
 constexpr auto kStaleAfter = std::chrono::seconds(1);
 // How long closing waits for an audio thread that is stuck in the sound server.
 constexpr int kShutdownWaitMs = 2000;
+// How long a sink is kept after the end of its sound.
+constexpr int kReleaseAfterEndMs = 2000;
 // Sound files larger than this are not effects and are not read.
 constexpr qint64 kLargestFile = 32 * 1024 * 1024;
 
@@ -37,7 +40,16 @@ QString keyOf(const std::string& name) { return QString::fromStdString(name).toL
 // sounds, and the sink that is playing.
 class SoundWorker final : public QObject {
 public:
-    explicit SoundWorker(QString folder) : m_folder(std::move(folder)) {}
+    explicit SoundWorker(QString folder) : m_folder(std::move(folder)) {
+        // A sink that has run dry still holds a stream open on the sound server, which keeps the
+        // sound card awake; it is let go well after its sound has been heard to the end (never
+        // when it turns idle: that happens while the last buffer is still to be heard).
+        m_release.setSingleShot(true);
+        QObject::connect(&m_release, &QTimer::timeout, this, [this] {
+            m_sink.reset();
+            m_buffer.reset();
+        });
+    }
 
     ~SoundWorker() override {
         m_sink.reset(); // the sink reads from the buffer, so it goes first
@@ -102,6 +114,7 @@ public:
                 m_sink = std::make_unique<QAudioSink>(device, sound.format);
                 m_sink->start(m_buffer.get());
                 outcome.started = m_sink->error() == QAudio::NoError;
+                m_release.start(static_cast<int>(1000 * sound.seconds) + kReleaseAfterEndMs);
             }
         }
         if (onOutcome && !closing) onOutcome(outcome);
@@ -132,6 +145,7 @@ private:
     std::map<QString, Decoded> m_decoded;
     std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QAudioSink> m_sink;
+    QTimer m_release{this};
 };
 
 QtSoundOutput::QtSoundOutput(const QString& folder)

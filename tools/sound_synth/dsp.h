@@ -181,6 +181,15 @@ inline Signal withRoom(const Signal& dry, double wet, double decay, double tailS
     return out;
 }
 
+// Squeezes the signal through tanh after scaling its peak to `drive`: loud peaks are rounded
+// off, quiet parts pass almost unchanged.
+inline void softLimit(Signal& signal, double drive) {
+    double peak = 0;
+    for (double sample : signal) peak = std::max(peak, std::abs(sample));
+    if (peak <= 0) return;
+    for (double& sample : signal) sample = std::tanh(drive * sample / peak);
+}
+
 // Removes any DC offset and rumble below about 30 Hz.
 inline void removeRumble(Signal& signal) {
     Biquad highPass(Biquad::Kind::HighPass, 30.0, 0.707);

@@ -316,7 +316,7 @@ Signal help() {
         return frame;
     };
     Signal out = renderVoice(1.25, frameAt, random);
-    finish(out, -6, 0.005, 0.08);
+    finish(out, -8, 0.005, 0.08); // a long held vowel: a lower peak matches the others' loudness
     return out;
 }
 
@@ -340,6 +340,9 @@ Signal applause() {
     truncate(out, 3.0);
     // The clapping thins out and dies away towards the end.
     for (std::size_t i = 0; i < out.size(); ++i) out[i] *= 1.0 - 0.6 * std::clamp((timeOf(i) - 2.2) / 0.8, 0.0, 1.0);
+    // Rounds off the rare peaks where many claps coincide, so the crowd is as loud as the other
+    // effects without going over their peak level.
+    softLimit(out, 3.0);
     finish(out, -7, 0.005, 0.3);
     return out;
 }
