@@ -6,7 +6,10 @@
 // cannot be read, plays nothing and reports nothing.
 //
 // Create it after the QApplication and destroy it before; nothing touches the disk or the audio
-// system until the first play() or preload().
+// system until the first play() or preload(). Destroying it stops the sound that is playing.
+// Should the audio thread be stuck in a sound server that never answers, destruction gives up
+// after 2 s, though Qt Multimedia's own clean-up at exit then still waits for that server's
+// time-out (30 s).
 
 #include "platform/sound.h"
 
@@ -29,7 +32,8 @@ public:
     QtSoundOutput(const QtSoundOutput&) = delete;
     QtSoundOutput& operator=(const QtSoundOutput&) = delete;
 
-    // Returns at once; the sound starts about 20-40 ms later.
+    // Returns at once; the sound is heard about 30-60 ms later, the one it cuts off stops about
+    // 20 ms before that.
     void play(const std::string& name) override;
     // Reads and decodes that sound ahead of its first play (for the title sound at start-up).
     void preload(const std::string& name);
