@@ -1,0 +1,202 @@
+#include "platform/qt_sound.h"
+
+#include "platform/wav_decoder.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMediaDevices>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace quintabble {
+
+namespace {
+
+// A request that waited longer than this for the audio thread (a sound server that takes many
+// seconds to answer) belongs to a moment that has passed and is dropped.
+constexpr auto kStaleAfter = std::chrono::seconds(1);
+// How long closing waits for an audio thread that is stuck in the sound server.
+constexpr int kShutdownWaitMs = 2000;
+// How long a sink is kept after the end of its sound.
+constexpr int kReleaseAfterEndMs = 2000;
+// Sound files larger than this are not effects and are not read.
+constexpr qint64 kLargestFile = 32 * 1024 * 1024;
+
+QString keyOf(const std::string& name) { return QString::fromStdString(name).toLower(); }
+
+} // namespace
+
+// Lives on the audio thread and owns everything there: the folder's file list, the decoded
+// sounds, and the sink that is playing.
+class SoundWorker final : public QObject {
+public:
+    explicit SoundWorker(QString folder) : m_folder(std::move(folder)) {
+        // A sink that has run dry still holds a stream open on the sound server, which keeps the
+        // sound card awake; it is let go well after its sound has been heard to the end (never
+        // when it turns idle: that happens while the last buffer is still to be heard).
+        m_release.setSingleShot(true);
+        QObject::connect(&m_release, &QTimer::timeout, this, [this] {
+            m_sink.reset();
+            m_buffer.reset();
+        });
+    }
+
+    ~SoundWorker() override {
+        m_sink.reset(); // the sink reads from the buffer, so it goes first
+        m_buffer.reset();
+    }
+
+    struct Decoded {
+        QByteArray pcm; // 16-bit samples, native byte order; empty if the file is unusable
+        QAudioFormat format;
+        QString file;
+        double seconds = 0;
+    };
+
+    const Decoded& decoded(const QString& key) {
+        listFolder();
+        const auto found = m_decoded.find(key);
+        if (found != m_decoded.end()) return found->second;
+        Decoded& sound = m_decoded[key];
+        const auto file = m_files.find(key);
+        if (file == m_files.end()) return sound;
+        sound.file = file->second;
+        QFile input(sound.file);
+        if (input.size() > kLargestFile || !input.open(QIODevice::ReadOnly)) return sound;
+        const QByteArray bytes = input.readAll();
+        const std::optional<PcmSound> pcm = decodeWav(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        if (!pcm) return sound;
+        sound.pcm = QByteArray(reinterpret_cast<const char*>(pcm->samples.data()),
+                               static_cast<qsizetype>(pcm->samples.size() * sizeof(std::int16_t)));
+        sound.format.setSampleRate(pcm->sampleRate);
+        sound.format.setChannelCount(pcm->channels);
+        sound.format.setSampleFormat(QAudioFormat::Int16);
+        sound.seconds = pcm->seconds();
+        return sound;
+    }
+
+    void play(const std::string& name, std::uint64_t request, std::chrono::steady_clock::time_point askedAt) {
+        // A newer request is already on its way, or this one waited too long: it would only be
+        // cut off at once, or come too late to fit what is on the screen.
+        const auto overtaken = [&] {
+            return closing || request != latestRequest.load() ||
+                   std::chrono::steady_clock::now() - askedAt > kStaleAfter;
+        };
+        if (overtaken()) return;
+
+        const Decoded& sound = decoded(keyOf(name));
+        // Every request replaces the sound still playing, even one that turns out to be silent.
+        // A fresh sink each time: the old one stops at once and the new one starts whole.
+        m_sink.reset();
+        m_buffer.reset();
+        Outcome outcome{name, sound.file, sound.seconds, false};
+        if (!sound.pcm.isEmpty()) {
+            // The first call into the audio system is the one that can block.
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (overtaken()) return;
+            if (!device.isNull()) {
+                m_buffer = std::make_unique<QBuffer>();
+                m_buffer->setData(sound.pcm);
+                m_buffer->open(QIODevice::ReadOnly);
+                // The device is passed explicitly: without it Qt picks the first sink it knows of
+                // rather than the user's default. The sink is left alone when it runs dry; it is
+                // only replaced by the next request, so the end of every sound is heard.
+                m_sink = std::make_unique<QAudioSink>(device, sound.format);
+                m_sink->start(m_buffer.get());
+                outcome.started = m_sink->error() == QAudio::NoError;
+                m_release.start(static_cast<int>(1000 * sound.seconds) + kReleaseAfterEndMs);
+            }
+        }
+        if (onOutcome && !closing) onOutcome(outcome);
+    }
+
+    using Outcome = QtSoundOutput::Outcome;
+    std::function<void(const Outcome&)> onOutcome;
+    std::atomic<std::uint64_t> latestRequest{0};
+    std::atomic<bool> closing{false};
+
+private:
+    // The folder is listed once; names are matched without regard to letter case.
+    void listFolder() {
+        if (m_listed) return;
+        m_listed = true;
+        const QDir folder(m_folder);
+        const QFileInfoList files =
+            folder.entryInfoList({QStringLiteral("*.wav")}, QDir::Files | QDir::Readable, QDir::Name);
+        for (const QFileInfo& info : files) {
+            const QString name = info.fileName();
+            m_files.try_emplace(name.left(name.size() - 4).toLower(), info.filePath());
+        }
+    }
+
+    QString m_folder;
+    bool m_listed = false;
+    std::map<QString, QString> m_files;
+    std::map<QString, Decoded> m_decoded;
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QAudioSink> m_sink;
+    QTimer m_release{this};
+};
+
+QtSoundOutput::QtSoundOutput(const QString& folder)
+    : m_thread(new QThread), m_worker(new SoundWorker(folder)) {
+    m_thread->setObjectName(QStringLiteral("sound"));
+}
+
+QtSoundOutput::~QtSoundOutput() {
+    if (!m_started) {
+        delete m_worker;
+        delete m_thread;
+        return;
+    }
+    // Requests still queued are dropped; the worker, with the sink that may be playing, is deleted
+    // on its own thread as the thread ends.
+    m_worker->closing = true;
+    QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->quit();
+    if (m_thread->wait(QDeadlineTimer(kShutdownWaitMs))) {
+        delete m_thread;
+    }
+    // Otherwise the thread is stuck in a sound server that does not answer. The program is
+    // closing: leave the thread to end on its own rather than wait any longer.
+}
+
+void QtSoundOutput::startThread() {
+    if (m_started) return;
+    m_started = true;
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
+}
+
+void QtSoundOutput::play(const std::string& name) {
+    startThread();
+    const std::uint64_t request = ++m_worker->latestRequest;
+    const auto askedAt = std::chrono::steady_clock::now();
+    SoundWorker* worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, name, request, askedAt] { worker->play(name, request, askedAt); }, Qt::QueuedConnection);
+}
+
+void QtSoundOutput::preload(const std::string& name) {
+    startThread();
+    SoundWorker* worker = m_worker;
+    const QString key = keyOf(name);
+    QMetaObject::invokeMethod(
+        worker, [worker, key] { (void)worker->decoded(key); }, Qt::QueuedConnection);
+}
+
+void QtSoundOutput::setOutcomeHandler(std::function<void(const Outcome&)> handler) {
+    m_worker->onOutcome = std::move(handler);
+}
+
+} // namespace quintabble

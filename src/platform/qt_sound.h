@@ -1,0 +1,59 @@
+#pragma once
+// Plays the wave files of the game's "sounds" folder through Qt Multimedia, without ever making
+// the caller wait. All file and audio work happens on a thread of its own, because the first call
+// into the audio system can block for many seconds when a sound server does not answer. Each new
+// request cuts off the sound still playing; a missing folder, file or audio device, or a file that
+// cannot be read, plays nothing and reports nothing.
+//
+// Create it after the QApplication and destroy it before; nothing touches the disk or the audio
+// system until the first play() or preload(). Destroying it stops the sound that is playing.
+// Should the audio thread be stuck in a sound server that never answers, destruction gives up
+// after 2 s, though Qt Multimedia's own clean-up at exit then still waits for that server's
+// time-out (30 s).
+
+#include "platform/sound.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QThread;
+
+namespace quintabble {
+
+class SoundWorker;
+
+class QtSoundOutput final : public SoundOutput {
+public:
+    // `folder` is the "sounds" folder in the program directory.
+    explicit QtSoundOutput(const QString& folder);
+    ~QtSoundOutput() override;
+    QtSoundOutput(const QtSoundOutput&) = delete;
+    QtSoundOutput& operator=(const QtSoundOutput&) = delete;
+
+    // Returns at once; the sound is heard about 30-60 ms later, the one it cuts off stops about
+    // 20 ms before that.
+    void play(const std::string& name) override;
+    // Reads and decodes that sound ahead of its first play (for the title sound at start-up).
+    void preload(const std::string& name);
+
+    // What became of one request, told on the audio thread once it has been dealt with.
+    struct Outcome {
+        std::string name;    // as asked for
+        QString file;        // the file it matched, empty if none
+        double seconds = 0;  // length of the decoded sound, 0 if it could not be read
+        bool started = false; // handed to an audio device
+    };
+    // For tests and tools; set it before the first play().
+    void setOutcomeHandler(std::function<void(const Outcome&)> handler);
+
+private:
+    void startThread();
+
+    QThread* m_thread;
+    SoundWorker* m_worker;
+    bool m_started = false;
+};
+
+} // namespace quintabble

@@ -1,0 +1,165 @@
+// The Qt sound output on a machine without a sound server: names are found without regard to
+// letter case, broken and missing files stay silent, the caller never waits for the audio
+// thread, and closing right after a request neither hangs nor crashes.
+
+#include "platform/qt_sound.h"
+#include "platform/wav_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <condition_variable>
+#include <mutex>
+
+using namespace quintabble;
+
+namespace {
+
+// Collects the outcomes the audio thread reports, and can hold that thread inside the report.
+class Outcomes {
+public:
+    void attach(QtSoundOutput& output) {
+        output.setOutcomeHandler([this](const QtSoundOutput::Outcome& outcome) {
+            std::unique_lock lock(m_mutex);
+            m_seen.push_back(outcome);
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return !m_holding; });
+        });
+    }
+
+    // Waits until `count` outcomes have come in; false if they do not come within 10 s.
+    bool waitFor(std::size_t count) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_seen.size() >= count; });
+    }
+
+    void hold() {
+        std::lock_guard lock(m_mutex);
+        m_holding = true;
+    }
+    void release() {
+        std::lock_guard lock(m_mutex);
+        m_holding = false;
+        m_changed.notify_all();
+    }
+
+    std::vector<QtSoundOutput::Outcome> seen() {
+        std::lock_guard lock(m_mutex);
+        return m_seen;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<QtSoundOutput::Outcome> m_seen;
+    bool m_holding = false;
+};
+
+class QtSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        const std::vector<std::int16_t> tenth(4410, 1000); // 0.1 s at 44.1 kHz
+        write("rolldice.wav", test::wav16(tenth));
+        write("Title.WAV", test::wav16(std::vector<std::int16_t>(4410 * 2, 1000), 2, 44100));
+        write("chimes.wav", test::wav16(tenth));
+        write("tada.wav", test::wav16(tenth));
+        write("corrupt.wav", test::wav16(tenth).substr(0, 300)); // cut off in the middle of its data
+        write("empty.wav", "");
+        write("notes.txt", "not a sound");
+    }
+
+    void write(const QString& name, const std::string& bytes) {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    QString folder() const { return m_dir.path(); }
+
+    QTemporaryDir m_dir;
+};
+
+struct LookupCase {
+    const char* asked;
+    const char* file; // "" when nothing should be found
+    double seconds;
+};
+
+} // namespace
+
+TEST_F(QtSoundTest, FindsFilesWithoutRegardToCaseAndStaysSilentOnBrokenOnes) {
+    const LookupCase cases[] = {
+        {"RollDice", "rolldice.wav", 0.1}, {"rolldice", "rolldice.wav", 0.1}, {"ROLLDICE", "rolldice.wav", 0.1},
+        {"title", "Title.WAV", 0.1},       {"corrupt", "corrupt.wav", 0},     {"empty", "empty.wav", 0},
+        {"notes", "", 0},                  {"doorshut", "", 0},               {"../sounds/rolldice", "", 0},
+    };
+    Outcomes outcomes;
+    QtSoundOutput output(folder());
+    outcomes.attach(output);
+    std::size_t count = 0;
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.asked);
+        output.play(c.asked);
+        ASSERT_TRUE(outcomes.waitFor(++count));
+        const QtSoundOutput::Outcome outcome = outcomes.seen().back();
+        EXPECT_EQ(outcome.name, c.asked);
+        EXPECT_EQ(QFileInfo(outcome.file).fileName(), QString::fromLatin1(c.file));
+        EXPECT_NEAR(outcome.seconds, c.seconds, 1e-9);
+        EXPECT_FALSE(outcome.started) << "there is no audio device to play on";
+    }
+}
+
+TEST_F(QtSoundTest, MissingFolderPlaysNothing) {
+    Outcomes outcomes;
+    QtSoundOutput output(folder() + QStringLiteral("/no such folder"));
+    outcomes.attach(output);
+    output.preload("Title");
+    output.play("Title");
+    ASSERT_TRUE(outcomes.waitFor(1));
+    EXPECT_TRUE(outcomes.seen()[0].file.isEmpty());
+    EXPECT_FALSE(outcomes.seen()[0].started);
+}
+
+// While the audio thread is stuck (as in a sound server that does not answer), requests return
+// at once, and when it is free again only the latest of them is played.
+TEST_F(QtSoundTest, RequestsNeverWaitAndOnlyTheLatestIsPlayed) {
+    Outcomes outcomes;
+    QtSoundOutput output(folder());
+    outcomes.attach(output);
+    outcomes.hold();
+    output.play("rolldice");
+    ASSERT_TRUE(outcomes.waitFor(1)); // the audio thread is now held inside its report
+    output.play("chimes");
+    output.play("title");
+    output.play("tada");
+    outcomes.release();
+    ASSERT_TRUE(outcomes.waitFor(2));
+    // Let any wrongly kept request come through before looking.
+    output.play("rolldice");
+    ASSERT_TRUE(outcomes.waitFor(3));
+    const auto seen = outcomes.seen();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].name, "rolldice");
+    EXPECT_EQ(seen[1].name, "tada");
+    EXPECT_EQ(seen[2].name, "rolldice");
+}
+
+TEST_F(QtSoundTest, ClosingRightAfterARequestIsClean) {
+    for (int round = 0; round < 20; ++round) {
+        QtSoundOutput output(folder());
+        output.preload("title");
+        output.play("Title");
+        output.play("rolldice");
+    }
+    QtSoundOutput neverUsed(folder());
+    Outcomes outcomes;
+    QtSoundOutput playedOnce(folder());
+    outcomes.attach(playedOnce);
+    playedOnce.play("chimes");
+    ASSERT_TRUE(outcomes.waitFor(1));
+}
