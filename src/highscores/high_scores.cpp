@@ -76,7 +76,7 @@ Task<> HighScores::UpdateScores() {
 
         m_waitingForName = false;
         promptVisible = false;
-        NewEntryName = storableText(NameBox);
+        NewEntryName = storableText(m_confirmedName);
         if (m_nameTyped) m_program.LastEnteredName = NewEntryName;
         NewEntryScore = userFinal;
         InsertRow();
@@ -109,6 +109,7 @@ bool HighScores::WriteFile() {
 void HighScores::pressOK() {
     // An empty name is refused without a word.
     if (NameBox.empty()) return;
+    if (!NameEntered) m_confirmedName = NameBox;
     NameEntered = true;
     m_scheduler.notify();
 }
@@ -127,9 +128,12 @@ void HighScores::pressReturn() {
     }
     // Leaving at the prompt still enters the total, under the name in the box, else the last
     // name entered, else the heading of the player's column; the screen closes once it is in.
-    if (!NameEntered && NameBox.empty()) {
-        NameBox = m_program.LastEnteredName.empty() ? "YOU" : m_program.LastEnteredName;
-        m_nameTyped = false;
+    if (!NameEntered) {
+        m_confirmedName = NameBox;
+        if (m_confirmedName.empty()) {
+            m_confirmedName = m_program.LastEnteredName.empty() ? "YOU" : m_program.LastEnteredName;
+            m_nameTyped = false;
+        }
     }
     NameEntered = true;
     m_closeAfterEntry = true;

@@ -89,6 +89,7 @@ private:
     Questions& m_questions;
     DateSource& m_date;
     ScoreFilePaths m_paths;
+    std::string m_confirmedName; // the name in the box when OK (or Return) was clicked
     bool m_waitingForName = false;
     bool m_nameWasAsked = false;
     bool m_nameTyped = true;
