@@ -109,7 +109,7 @@ void ScoresScreen::build() {
     m_nameBox->hide();
     m_okButton->hide();
 
-    connect(m_nameBox, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(m_nameBox, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model.NameBox = text.toStdString();
     });
     connect(m_okButton, &QPushButton::clicked, this, [this] {
