@@ -275,6 +275,8 @@ TEST_F(ScoreFileLocationTest, WritingIsTriedNotGuessed) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Widget tests never need a display (also when CTest lists them at build time).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
