@@ -29,7 +29,9 @@ void HighScores::load() {
     show();
 }
 
-void HighScores::opened() { m_scheduler.run(afterShown()); }
+void HighScores::opened() {
+    m_scheduler.run(afterShown());
+}
 
 Task<> HighScores::afterShown() {
     if (!m_program.UserFinal.empty() && !m_program.PCFinal.empty()) {
@@ -99,7 +101,9 @@ void HighScores::writeDecided(long user, long pc, const std::string& pcFinal) {
     m_lastWriteSucceeded = saveScoreFile(m_paths.write, decided);
 }
 
-void HighScores::InsertRow() { table.InsertRow(NewEntryName, m_date.today(), NewEntryScore); }
+void HighScores::InsertRow() {
+    table.InsertRow(NewEntryName, m_date.today(), NewEntryScore);
+}
 
 bool HighScores::WriteFile() {
     m_lastWriteSucceeded = saveScoreFile(m_paths.write, table);

@@ -29,14 +29,14 @@ struct ScoreFilePaths {
 enum class ScoresFocus { ReturnButton, NameBox };
 
 class HighScores {
-public:
+  public:
     HighScores(Scheduler& scheduler, ProgramState& program, Questions& questions, DateSource& date,
                ScoreFilePaths paths);
     HighScores(const HighScores&) = delete;
     HighScores& operator=(const HighScores&) = delete;
 
     // --- what the screen shows ----------------------------------------------------------------
-    ScoreTable table; // MeGamesWon, PCGamesWon and NameList/DateList/ScoreList(0..15)
+    ScoreTable table;           // MeGamesWon, PCGamesWon and NameList/DateList/ScoreList(0..15)
     bool promptVisible = false; // NameLabel, NameBox and OKButton are shown and hidden together
     std::string NameLabel;
     std::string NameBox; // the typed name; the view writes it back as the user types
@@ -76,7 +76,7 @@ public:
     // Whether the last write of the file went through.
     bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
 
-private:
+  private:
     Task<> afterShown();
     void giveFocus(ScoresFocus to);
     void show();

@@ -11,8 +11,12 @@ namespace quintabble {
 
 namespace {
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Code points of bytes 0x80-0x9F in Windows-1252; the five unassigned bytes keep their own value.
 constexpr std::array<std::uint16_t, 32> kCp1252High{
@@ -46,11 +50,16 @@ int sequenceLength(unsigned char lead) {
 // past U+10FFFF); later bytes are 0x80-0xBF.
 bool secondByteFits(unsigned char lead, unsigned char second) {
     switch (lead) {
-    case 0xE0: return second >= 0xA0 && second <= 0xBF;
-    case 0xED: return second >= 0x80 && second <= 0x9F;
-    case 0xF0: return second >= 0x90 && second <= 0xBF;
-    case 0xF4: return second >= 0x80 && second <= 0x8F;
-    default: return second >= 0x80 && second <= 0xBF;
+    case 0xE0:
+        return second >= 0xA0 && second <= 0xBF;
+    case 0xED:
+        return second >= 0x80 && second <= 0x9F;
+    case 0xF0:
+        return second >= 0x90 && second <= 0xBF;
+    case 0xF4:
+        return second >= 0x80 && second <= 0x8F;
+    default:
+        return second >= 0x80 && second <= 0xBF;
     }
 }
 
@@ -89,9 +98,12 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size() * 2);
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) out += c;
-        else if (b < 0xA0) appendUtf8(out, kCp1252High[b - 0x80]);
-        else appendUtf8(out, b);
+        if (b < 0x80)
+            out += c;
+        else if (b < 0xA0)
+            appendUtf8(out, kCp1252High[b - 0x80]);
+        else
+            appendUtf8(out, b);
     }
     return out;
 }
@@ -102,7 +114,8 @@ std::vector<std::string> readScoreFields(std::string_view text) {
     std::size_t pos = 0;
     bool atLineStart = true;
     while (fields.size() < kScoreFileFields && pos < n) {
-        while (pos < n && isBlank(text[pos])) ++pos;
+        while (pos < n && isBlank(text[pos]))
+            ++pos;
         if (pos == n) break;
         if (atLineStart && isLineEnd(text[pos])) { // an empty line holds no field
             pos += (text[pos] == '\r' && pos + 1 < n && text[pos + 1] == '\n') ? 2 : 1;
@@ -111,15 +124,19 @@ std::vector<std::string> readScoreFields(std::string_view text) {
         std::string_view value;
         if (text[pos] == '"') {
             const std::size_t start = ++pos;
-            while (pos < n && text[pos] != '"' && !isLineEnd(text[pos])) ++pos;
+            while (pos < n && text[pos] != '"' && !isLineEnd(text[pos]))
+                ++pos;
             value = text.substr(start, pos - start);
             // Whatever follows the closing quote up to the next comma or line end is ignored.
-            while (pos < n && text[pos] != ',' && !isLineEnd(text[pos])) ++pos;
+            while (pos < n && text[pos] != ',' && !isLineEnd(text[pos]))
+                ++pos;
         } else {
             const std::size_t start = pos;
-            while (pos < n && text[pos] != ',' && !isLineEnd(text[pos])) ++pos;
+            while (pos < n && text[pos] != ',' && !isLineEnd(text[pos]))
+                ++pos;
             std::size_t end = pos;
-            while (end > start && isBlank(text[end - 1])) --end;
+            while (end > start && isBlank(text[end - 1]))
+                --end;
             value = text.substr(start, end - start);
         }
         fields.emplace_back(value);
@@ -155,8 +172,10 @@ ScoreTable parseScoreFile(std::string_view bytes) {
 std::string storableText(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        if (c == '"') c = '\'';
-        else if (isLineEnd(c)) c = ' ';
+        if (c == '"')
+            c = '\'';
+        else if (isLineEnd(c))
+            c = ' ';
     }
     return out;
 }
@@ -201,7 +220,8 @@ bool saveScoreFile(const std::filesystem::path& path, const ScoreTable& table) {
     // A new file of our own beside the old one ("x": never reuse a name that exists).
     std::filesystem::path temporary;
     std::FILE* file = nullptr;
-    const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto stamp =
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < 16 && !file; ++attempt) {
         temporary = path;
         temporary += "." + std::to_string(stamp + attempt) + ".new";

@@ -14,8 +14,12 @@ const QColor kOrange(0xFF, 0x80, 0x00);
 const QColor kPurple(0xC0, 0x00, 0xC0);
 const QColor kNewEntryGreen(0x00, 0xC0, 0x00);
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QString indexed(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& rect, const QFont& font,
               const QColor& color, Qt::Alignment align) {
@@ -45,7 +49,8 @@ void setTextColor(QLabel* l, const QColor& color) {
 
 ScoresScreen::ScoresScreen(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions,
                            DateSource& date, ScoreFileLocation location)
-    : ChildScreen(parent), m_scheduler(clock), m_model(m_scheduler, program, questions, date, location.paths()) {
+    : ChildScreen(parent), m_scheduler(clock),
+      m_model(m_scheduler, program, questions, date, location.paths()) {
     setObjectName(QStringLiteral("frmScores"));
     build();
     m_model.changed = [this] { refresh(); };
@@ -76,10 +81,12 @@ void ScoresScreen::build() {
                          serif(15.75, Bold), plain, right);
     label(this, QStringLiteral("Label1(1)"), QStringLiteral("High Scores :"), rectTw(720, 480, 2415, 495),
           serif(20.25, Bold | Italic), kOrange, left);
-    const std::array<std::pair<const char*, int>, 3> headings{{{"Name", 3600}, {"Date", 5520}, {"Score", 7200}}};
+    const std::array<std::pair<const char*, int>, 3> headings{
+        {{"Name", 3600}, {"Date", 5520}, {"Score", 7200}}};
     for (int k = 0; k < 3; ++k)
         label(this, indexed("Label2", k + 1), QLatin1String(headings[k].first),
-              rectTw(headings[k].second, 480, 1215, 375), serif(15.75, Bold | Italic | Underline), kPurple, centre);
+              rectTw(headings[k].second, 480, 1215, 375), serif(15.75, Bold | Italic | Underline), kPurple,
+              centre);
 
     for (int i = 0; i < kTableEntries; ++i) {
         const int top = 960 + 240 * i;
@@ -109,9 +116,8 @@ void ScoresScreen::build() {
     m_nameBox->hide();
     m_okButton->hide();
 
-    connect(m_nameBox, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_model.NameBox = text.toStdString();
-    });
+    connect(m_nameBox, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_model.NameBox = text.toStdString(); });
     connect(m_okButton, &QPushButton::clicked, this, [this] {
         m_model.pressOK();
         refresh();
@@ -124,7 +130,9 @@ void ScoresScreen::build() {
     connect(m_returnButton, &QPushButton::clicked, this, [this] { m_model.pressReturn(); });
 }
 
-void ScoresScreen::opened() { m_model.opened(); }
+void ScoresScreen::opened() {
+    m_model.opened();
+}
 
 void ScoresScreen::refresh() {
     const ScoreTable& table = m_model.table;

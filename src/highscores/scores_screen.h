@@ -20,7 +20,7 @@ namespace quintabble {
 
 class ScoresScreen final : public ChildScreen {
     Q_OBJECT
-public:
+  public:
     // Loads the table from the file (the load steps before the screen is shown). The main
     // window places and shows the screen, then calls opened().
     ScoresScreen(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions, DateSource& date,
@@ -33,7 +33,7 @@ public:
     HighScores& model() { return m_model; }
     Scheduler& scheduler() { return m_scheduler; }
 
-private:
+  private:
     void build();
     void refresh();
 

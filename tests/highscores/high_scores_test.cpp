@@ -1,8 +1,8 @@
 #include "highscores/high_scores.h"
 
 #include "highscores/score_file.h"
-#include "scoring/scorecard.h"
 #include "score_test_support.h"
+#include "scoring/scorecard.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +29,21 @@ ScoreTable tableOf(const std::string& me, const std::string& pc, const std::vect
     ScoreTable table;
     table.MeGamesWon = me;
     table.PCGamesWon = pc;
-    for (std::size_t i = 0; i < rows.size(); ++i) table.entries[i] = {rows[i].name, rows[i].date, rows[i].score};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        table.entries[i] = {rows[i].name, rows[i].date, rows[i].score};
     return table;
 }
 
 // Sixteen old entries of the given scores, named E0, E1, ...
 std::vector<Row> fullTable(const std::vector<int>& scores) {
     std::vector<Row> rows;
-    for (std::size_t i = 0; i < scores.size(); ++i) rows.push_back({"E" + std::to_string(i), std::to_string(scores[i])});
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        rows.push_back({"E" + std::to_string(i), std::to_string(scores[i])});
     return rows;
 }
 
 class HighScoresTest : public testing::Test {
-protected:
+  protected:
     ~HighScoresTest() override {
         scheduler.abandon();
         screen.reset();
@@ -64,7 +66,8 @@ protected:
     void open(const std::string& userFinal = "", const std::string& pcFinal = "") {
         program.UserFinal = userFinal;
         program.PCFinal = pcFinal;
-        screen = std::make_unique<HighScores>(scheduler, program, questions, date, ScoreFilePaths{file, file});
+        screen =
+            std::make_unique<HighScores>(scheduler, program, questions, date, ScoreFilePaths{file, file});
         screen->closeRequested = [this] { ++closes; };
         screen->load();
         screen->opened();
@@ -123,14 +126,32 @@ const std::vector<int> kFull{300, 280, 260, 250, 240, 230, 220, 200, 200, 200, 1
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnterResult,
     testing::Values(
-        ResultCase{"user wins, both enter, user first", {}, "250", "180", true, "5", "6",
+        ResultCase{"user wins, both enter, user first",
+                   {},
+                   "250",
+                   "180",
+                   true,
+                   "5",
+                   "6",
                    {{"Ann", "250", kToday}, {"PC", "180", kToday}}},
-        ResultCase{"computer wins, both enter, computer first", {}, "240", "260", true, "4", "7",
+        ResultCase{"computer wins, both enter, computer first",
+                   {},
+                   "240",
+                   "260",
+                   true,
+                   "4",
+                   "7",
                    {{"PC", "260", kToday}, {"Ann", "240", kToday}}},
-        ResultCase{"draw: no counter, only the user's total", {{"X", "50"}}, "200", "200", true, "4", "6",
+        ResultCase{"draw: no counter, only the user's total",
+                   {{"X", "50"}},
+                   "200",
+                   "200",
+                   true,
+                   "4",
+                   "6",
                    {{"Ann", "200", kToday}, {"X", "50"}}},
-        ResultCase{"a total equal to the last entry does not enter", fullTable(kFull), "100", "90", false, "5", "6",
-                   fullTable(kFull)},
+        ResultCase{"a total equal to the last entry does not enter", fullTable(kFull), "100", "90", false,
+                   "5", "6", fullTable(kFull)},
         ResultCase{"a total of 0 never enters", {}, "0", "0", false, "4", "6", {}},
         [] {
             // Equal to three entries in the middle: placed below them, the last one drops out.
@@ -144,17 +165,29 @@ INSTANTIATE_TEST_SUITE_P(
             std::vector<Row> after = fullTable(kFull);
             after.insert(after.begin() + 14, Row{"Ann", "155", kToday});
             after.pop_back();
-            return ResultCase{"the winner's entry can shut out the loser's", fullTable(kFull), "155", "120",
-                              true, "5", "6", after};
+            return ResultCase{"the winner's entry can shut out the loser's",
+                              fullTable(kFull),
+                              "155",
+                              "120",
+                              true,
+                              "5",
+                              "6",
+                              after};
         }(),
         [] {
             std::vector<Row> after = fullTable(kFull);
             after.insert(after.begin() + 15, Row{"PC", "120", kToday});
             after.pop_back();
-            return ResultCase{"only the computer's total enters", fullTable(kFull), "90", "120", false, "4", "7",
-                              after};
+            return ResultCase{
+                "only the computer's total enters", fullTable(kFull), "90", "120", false, "4", "7", after};
         }(),
-        ResultCase{"values by their leading number", {{"X", "150 pts"}}, "149x", " 160", true, "4", "7",
+        ResultCase{"values by their leading number",
+                   {{"X", "150 pts"}},
+                   "149x",
+                   " 160",
+                   true,
+                   "4",
+                   "7",
                    {{"PC", " 160", kToday}, {"X", "150 pts"}, {"Ann", "149x", kToday}}}),
     [](const testing::TestParamInfo<ResultCase>& info) { return "case" + std::to_string(info.index); });
 
@@ -167,12 +200,13 @@ TEST_F(HighScoresTest, FirstGameEverCreatesTheFile) {
     clickOK();
     EXPECT_FALSE(screen->promptVisible);
     EXPECT_EQ(screen->focus, ScoresFocus::ReturnButton);
-    EXPECT_EQ(fileBytes(), "\"1\",\"0\"\r\n\"Ann\",\"5/6/2024\",\"250\"\r\n\"PC\",\"5/6/2024\",\"180\"\r\n" +
-                               [] {
-                                   std::string rest;
-                                   for (int i = 0; i < 14; ++i) rest += "\"\",\"\",\"\"\r\n";
-                                   return rest;
-                               }());
+    EXPECT_EQ(
+        fileBytes(), "\"1\",\"0\"\r\n\"Ann\",\"5/6/2024\",\"250\"\r\n\"PC\",\"5/6/2024\",\"180\"\r\n" + [] {
+            std::string rest;
+            for (int i = 0; i < 14; ++i)
+                rest += "\"\",\"\",\"\"\r\n";
+            return rest;
+        }());
     // The new entries are green, the others are not.
     EXPECT_TRUE(screen->table.isNew[0]);
     EXPECT_TRUE(screen->table.isNew[1]);
@@ -190,7 +224,8 @@ TEST_F(HighScoresTest, ViewingWithoutAResultNeverWritesTheFile) {
     // Not in the writer's form, so any rewrite would show.
     const std::string odd = "3,4\n\"Bo\",\"d\",\"90\"\n";
     writeBytes(file, odd);
-    for (const auto& [user, pc] : std::vector<std::pair<std::string, std::string>>{{"", ""}, {"250", ""}, {"", "9"}}) {
+    for (const auto& [user, pc] :
+         std::vector<std::pair<std::string, std::string>>{{"", ""}, {"250", ""}, {"", "9"}}) {
         open(user, pc);
         EXPECT_EQ(screen->table.entries[0].name, "Bo");
         EXPECT_FALSE(screen->nameWasAsked());
@@ -347,7 +382,8 @@ TEST_F(HighScoresTest, ClearScoresAnsweredYesWritesAnEmptyTable) {
     EXPECT_EQ(questions.asked[0].second, "Are you sure you want to clear all the scores ?");
     EXPECT_EQ(screen->table, ScoreTable{});
     std::string expected = "\"0\",\"0\"\r\n";
-    for (int i = 0; i < 16; ++i) expected += "\"\",\"\",\"\"\r\n";
+    for (int i = 0; i < 16; ++i)
+        expected += "\"\",\"\",\"\"\r\n";
     EXPECT_EQ(fileBytes(), expected);
 }
 

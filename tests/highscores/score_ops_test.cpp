@@ -15,16 +15,19 @@ using quintabble::test::writeBytes;
 
 namespace {
 
-
 class ScoreOps : public testing::Test {
-protected:
+  protected:
     TempFolder folder;
     std::filesystem::path file = folder / kScoreFileName;
     QString path = QString::fromStdString(file.string());
 
     QJsonObject enter(const QString& user, const QString& pc, const QString& name) {
-        return enterResultOp(QJsonObject{{"op", "enter_result"}, {"file", path}, {"user_final", user},
-                                         {"pc_final", pc}, {"name", name}, {"date", "5/6/2024"}});
+        return enterResultOp(QJsonObject{{"op", "enter_result"},
+                                         {"file", path},
+                                         {"user_final", user},
+                                         {"pc_final", pc},
+                                         {"name", name},
+                                         {"date", "5/6/2024"}});
     }
     static QJsonArray entry(const char* name, const char* date, const char* score) {
         return QJsonArray{name, date, score};
@@ -32,7 +35,8 @@ protected:
 };
 
 QJsonArray emptyEntries(QJsonArray head) {
-    while (head.size() < 16) head.append(QJsonArray{"", "", ""});
+    while (head.size() < 16)
+        head.append(QJsonArray{"", "", ""});
     return head;
 }
 
@@ -64,7 +68,8 @@ TEST_F(ScoreOps, ReadScoresReadsWithoutWriting) {
     const std::string odd = "3,4\n\"Bo\",\"d\",\"90\"\n";
     writeBytes(file, odd);
     const QJsonObject reply = readScoresOp(QJsonObject{{"op", "read_scores"}, {"file", path}});
-    const QJsonObject expected{{"me_won", "3"}, {"pc_won", "4"}, {"entries", emptyEntries({entry("Bo", "d", "90")})}};
+    const QJsonObject expected{
+        {"me_won", "3"}, {"pc_won", "4"}, {"entries", emptyEntries({entry("Bo", "d", "90")})}};
     EXPECT_EQ(reply, expected);
     EXPECT_EQ(readBytes(file), odd);
 
@@ -102,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"file", "FILE"}, {"user_final", 250}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
         BadRequest{"empty total",
                    {{"file", "FILE"}, {"user_final", ""}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
-        BadRequest{"empty path", {{"file", ""}, {"user_final", "1"}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
+        BadRequest{"empty path",
+                   {{"file", ""}, {"user_final", "1"}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
         BadRequest{"read without file", {{"op", "read_scores"}}},
         BadRequest{"read with a number", {{"op", "read_scores"}, {"file", 3}}}),
     [](const testing::TestParamInfo<BadRequest>& info) { return "case" + std::to_string(info.index); });

@@ -19,7 +19,9 @@
 using namespace quintabble;
 
 // Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -36,10 +38,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QByteArray bytesOf(const ScoreTable& table) { return QByteArray::fromStdString(formatScoreFile(table)); }
+QByteArray bytesOf(const ScoreTable& table) {
+    return QByteArray::fromStdString(formatScoreFile(table));
+}
 
 class ScoresScreenTest : public testing::Test {
-protected:
+  protected:
     ~ScoresScreenTest() override { delete screen.data(); }
 
     QTemporaryDir dir;
@@ -60,8 +64,7 @@ protected:
         screen->opened();
         clock.runUntilIdle();
     }
-    template <class W = QWidget>
-    W* element(const char* name) {
+    template <class W = QWidget> W* element(const char* name) {
         W* w = screen->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
@@ -90,16 +93,26 @@ TEST_F(ScoresScreenTest, EveryElementSitsWhereTheLayoutPutsIt) {
     open();
     EXPECT_EQ(screen->size(), QSize(632, 406));
     const std::vector<Element> elements{
-        {"Label1(0)", "Games Won :", 720, 0, 2415, 495},  {"Label2(0)", "Players :", 3600, 75, 1215, 375},
-        {"MeGamesWon", "0", 5160, 75, 855, 495},          {"Label3", "PC :", 6720, 75, 735, 375},
-        {"PCGamesWon", "0", 7800, 75, 975, 495},          {"Label1(1)", "High Scores :", 720, 480, 2415, 495},
-        {"Label2(1)", "Name", 3600, 480, 1215, 375},      {"Label2(2)", "Date", 5520, 480, 1215, 375},
-        {"Label2(3)", "Score", 7200, 480, 1215, 375},     {"NameList(0)", "", 3360, 960, 1815, 255},
-        {"DateList(0)", "", 5520, 960, 1215, 255},        {"ScoreList(0)", "", 7440, 960, 855, 255},
-        {"NameList(15)", "", 3360, 4560, 1815, 255},      {"DateList(15)", "", 5520, 4560, 1215, 255},
-        {"ScoreList(15)", "", 7440, 4560, 855, 255},      {"NameLabel", "", 120, 5040, 6600, 255},
-        {"NameBox", "", 6840, 5010, 1800, 375},           {"OKButton", "OK", 8760, 5040, 600, 315},
-        {"ClearScores", "Clear Scores", 1965, 5520, 1800, 480}, {"ReturnButton", "Return", 5715, 5520, 1800, 480},
+        {"Label1(0)", "Games Won :", 720, 0, 2415, 495},
+        {"Label2(0)", "Players :", 3600, 75, 1215, 375},
+        {"MeGamesWon", "0", 5160, 75, 855, 495},
+        {"Label3", "PC :", 6720, 75, 735, 375},
+        {"PCGamesWon", "0", 7800, 75, 975, 495},
+        {"Label1(1)", "High Scores :", 720, 480, 2415, 495},
+        {"Label2(1)", "Name", 3600, 480, 1215, 375},
+        {"Label2(2)", "Date", 5520, 480, 1215, 375},
+        {"Label2(3)", "Score", 7200, 480, 1215, 375},
+        {"NameList(0)", "", 3360, 960, 1815, 255},
+        {"DateList(0)", "", 5520, 960, 1215, 255},
+        {"ScoreList(0)", "", 7440, 960, 855, 255},
+        {"NameList(15)", "", 3360, 4560, 1815, 255},
+        {"DateList(15)", "", 5520, 4560, 1215, 255},
+        {"ScoreList(15)", "", 7440, 4560, 855, 255},
+        {"NameLabel", "", 120, 5040, 6600, 255},
+        {"NameBox", "", 6840, 5010, 1800, 375},
+        {"OKButton", "OK", 8760, 5040, 600, 315},
+        {"ClearScores", "Clear Scores", 1965, 5520, 1800, 480},
+        {"ReturnButton", "Return", 5715, 5520, 1800, 480},
     };
     for (const Element& e : elements) {
         QWidget* w = element(e.name);
@@ -200,8 +213,9 @@ TEST_F(ScoresScreenTest, ClearScoresAsksThenEmptiesTheTableAndTheFile) {
     questions.answer = true;
     click("ClearScores");
     ASSERT_EQ(questions.asked.size(), 2u);
-    EXPECT_EQ(questions.asked[1], std::make_pair(std::string("Quintabble"),
-                                                 std::string("Are you sure you want to clear all the scores ?")));
+    EXPECT_EQ(questions.asked[1],
+              std::make_pair(std::string("Quintabble"),
+                             std::string("Are you sure you want to clear all the scores ?")));
     EXPECT_EQ(text("NameList(0)"), "");
     EXPECT_EQ(text("MeGamesWon"), "0");
     EXPECT_EQ(readFile(file), bytesOf(ScoreTable{}));
@@ -218,7 +232,7 @@ TEST_F(ScoresScreenTest, ClosingAtThePromptLeavesNoWaitBehind) {
 // --- where the file lives ---------------------------------------------------------------------
 
 class ScoreFileLocationTest : public testing::Test {
-protected:
+  protected:
     QTemporaryDir root;
     QString program = root.filePath("program");
     QString user = root.filePath("user/Quintabble");

@@ -15,7 +15,9 @@ namespace quintabble {
 
 namespace {
 
-QJsonObject error(const QString& message) { return QJsonObject{{QStringLiteral("error"), message}}; }
+QJsonObject error(const QString& message) {
+    return QJsonObject{{QStringLiteral("error"), message}};
+}
 
 // The text field `key`, or nullopt with `problem` set.
 std::optional<QString> textField(const QJsonObject& request, const char* key, QString& problem) {
@@ -25,13 +27,18 @@ std::optional<QString> textField(const QJsonObject& request, const char* key, QS
     return std::nullopt;
 }
 
-std::filesystem::path pathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
+std::filesystem::path pathOf(const QString& file) {
+    return QFile::encodeName(file).toStdString();
+}
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QJsonObject tableReply(const ScoreTable& table) {
     QJsonArray entries;
-    for (const ScoreEntry& entry : table.entries) entries.append(QJsonArray{q(entry.name), q(entry.date), q(entry.score)});
+    for (const ScoreEntry& entry : table.entries)
+        entries.append(QJsonArray{q(entry.name), q(entry.date), q(entry.score)});
     return QJsonObject{{QStringLiteral("me_won"), q(table.MeGamesWon)},
                        {QStringLiteral("pc_won"), q(table.PCGamesWon)},
                        {QStringLiteral("entries"), entries}};
@@ -65,8 +72,10 @@ QJsonObject enterResultOp(const QJsonObject& request) {
     const bool askedName = screen.waitingForName();
     if (askedName) {
         screen.NameBox = name->toStdString();
-        if (name->isEmpty()) screen.pressReturn();
-        else screen.pressOK();
+        if (name->isEmpty())
+            screen.pressReturn();
+        else
+            screen.pressOK();
         clock.runUntilIdle();
     }
     if (screen.waitingForName()) return error(QStringLiteral("the name was not taken"));
