@@ -54,7 +54,12 @@ ScoresScreen::ScoresScreen(QWidget* parent, ProgramState& program, Clock& clock,
     setObjectName(QStringLiteral("frmScores"));
     build();
     m_model.changed = [this] { refresh(); };
-    m_model.closeRequested = [this] { closeScreen(); };
+    // "Return" may close the screen from inside the entry of a result: close on the next turn of
+    // the event loop, never from inside the running entry.
+    m_model.closeRequested = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { closeScreen(); }, Qt::QueuedConnection);
+    };
     m_model.load();
     m_focusShown = m_model.focusRequests;
 }

@@ -74,6 +74,7 @@ class ScoresScreenTest : public testing::Test {
     void click(const char* name) {
         QTest::mouseClick(element<QPushButton>(name), Qt::LeftButton);
         clock.runUntilIdle();
+        QCoreApplication::sendPostedEvents();
     }
     bool promptShown() {
         const bool label = element("NameLabel")->isVisible();
