@@ -7,6 +7,7 @@
 
 #include "computer/computer_player.h"
 #include "game/game_screen_model.h"
+#include "game/program_state.h"
 #include "platform/random_source.h"
 #include "platform/scheduler.h"
 #include "platform/sound.h"
@@ -16,15 +17,6 @@
 #include <string>
 
 namespace quintabble {
-
-// Values shared by the whole program.
-struct ProgramState {
-    // The result of the last finished game, waiting for the high-score screen; "" when none.
-    std::string UserFinal;
-    std::string PCFinal;
-    // The last name typed for a high score in this run.
-    std::string LastEnteredName;
-};
 
 class Game {
 public:

@@ -1,6 +1,7 @@
 // Main: sound on, the main window at its saved (or centred) position, then the title screen.
 
 #include "platform/qt_platform.h"
+#include "platform/qt_sound.h"
 #include "platform/sound.h"
 #include "shell/main_window.h"
 
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
     // The program ends from the main window's close, after its closing sound.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Sound sound;
+    // The effects are the wave files of the "sounds" folder beside the program.
+    QtSoundOutput output(QCoreApplication::applicationDirPath() + "/sounds");
+    output.preload("Title");
+    Sound sound(&output);
     sound.SoundOn = true;
 
     QtSettingsStore settings;

@@ -154,11 +154,11 @@ Screen* MainWindow::open(QPointer<Screen>& slot, Args&&... args) {
     }
     auto* screen = new Screen(m_client, std::forward<Args>(args)...);
     slot = screen;
-    show(screen);
+    showScreen(screen);
     return screen;
 }
 
-void MainWindow::show(ChildScreen* screen) {
+void MainWindow::showScreen(ChildScreen* screen) {
     screen->move(placeFor(screen));
     screen->show();
     screen->raise();
@@ -173,7 +173,7 @@ GameScreen* MainWindow::openGame() {
     auto* screen = new GameScreen(m_client, m_clock, &m_clock, m_random, m_services.sound, m_program);
     m_game = screen;
     connect(screen, &GameScreen::gameOver, this, [this] { openScores(); });
-    show(screen);
+    showScreen(screen);
     return screen;
 }
 

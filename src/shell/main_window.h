@@ -4,7 +4,7 @@
 // remembers its position in the settings store, asks before dropping a running game, and ends the
 // program with the closing sound.
 
-#include "game/game.h"
+#include "game/game_screen.h"
 #include "platform/platform.h"
 #include "platform/qt_clock.h"
 #include "platform/random_source.h"
@@ -19,8 +19,6 @@
 class QAction;
 
 namespace quintabble {
-
-class GameScreen;
 
 // Everything the main window needs from the platform; tests pass doubles.
 struct ShellServices {
@@ -89,7 +87,7 @@ private:
     void snapBack();
     template <class Screen, class... Args>
     Screen* open(QPointer<Screen>& slot, Args&&... args);
-    void show(ChildScreen* screen);
+    void showScreen(ChildScreen* screen);
 
     ShellServices m_services;
     QtClock m_clock;

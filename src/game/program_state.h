@@ -1,0 +1,17 @@
+#pragma once
+// Values shared by the whole program: the result of a finished game on its way to the
+// high-score screen, and the name last typed for a high score.
+
+#include <string>
+
+namespace quintabble {
+
+struct ProgramState {
+    // The result of the last finished game, waiting for the high-score screen; "" when none.
+    std::string UserFinal;
+    std::string PCFinal;
+    // The last name typed for a high score in this run.
+    std::string LastEnteredName;
+};
+
+} // namespace quintabble

@@ -1,0 +1,172 @@
+#include "highscores/scores_screen.h"
+
+#include "platform/ui_units.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quintabble {
+
+namespace {
+
+const QColor kOrange(0xFF, 0x80, 0x00);
+const QColor kPurple(0xC0, 0x00, 0xC0);
+const QColor kNewEntryGreen(0x00, 0xC0, 0x00);
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QString indexed(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& rect, const QFont& font,
+              const QColor& color, Qt::Alignment align) {
+    QLabel* l = ui::makeLabel(parent, text, rect, font, color, align | Qt::AlignTop);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
+                    const QFont& font) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(rect);
+    b->setFont(font);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void setTextColor(QLabel* l, const QColor& color) {
+    QPalette palette = l->palette();
+    if (palette.color(QPalette::WindowText) == color) return;
+    palette.setColor(QPalette::WindowText, color);
+    l->setPalette(palette);
+}
+
+} // namespace
+
+ScoresScreen::ScoresScreen(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions,
+                           DateSource& date, ScoreFileLocation location)
+    : ChildScreen(parent), m_scheduler(clock),
+      m_model(m_scheduler, program, questions, date, location.paths()) {
+    setObjectName(QStringLiteral("frmScores"));
+    build();
+    m_model.changed = [this] { refresh(); };
+    // "Return" may close the screen from inside the entry of a result: close on the next turn of
+    // the event loop, never from inside the running entry.
+    m_model.closeRequested = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { closeScreen(); }, Qt::QueuedConnection);
+    };
+    m_model.load();
+    m_focusShown = m_model.focusRequests;
+}
+
+ScoresScreen::~ScoresScreen() {
+    // The entry of a result may still wait for a name: drop it while the model is alive.
+    m_scheduler.abandon();
+}
+
+void ScoresScreen::build() {
+    using namespace ui;
+    const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
+    const QColor plain = palette().color(QPalette::WindowText);
+
+    label(this, QStringLiteral("Label1(0)"), QStringLiteral("Games Won :"), rectTw(720, 0, 2415, 495),
+          serif(20.25, Bold | Italic), kOrange, left);
+    label(this, QStringLiteral("Label2(0)"), QStringLiteral("Players :"), rectTw(3600, 75, 1215, 375),
+          serif(15.75, Bold | Italic), kPurple, left);
+    m_meGamesWon = label(this, QStringLiteral("MeGamesWon"), QStringLiteral("0"), rectTw(5160, 75, 855, 495),
+                         serif(15.75, Bold), plain, right);
+    label(this, QStringLiteral("Label3"), QStringLiteral("PC :"), rectTw(6720, 75, 735, 375),
+          serif(15.75, Bold | Italic), kPurple, left);
+    m_pcGamesWon = label(this, QStringLiteral("PCGamesWon"), QStringLiteral("0"), rectTw(7800, 75, 975, 495),
+                         serif(15.75, Bold), plain, right);
+    label(this, QStringLiteral("Label1(1)"), QStringLiteral("High Scores :"), rectTw(720, 480, 2415, 495),
+          serif(20.25, Bold | Italic), kOrange, left);
+    const std::array<std::pair<const char*, int>, 3> headings{
+        {{"Name", 3600}, {"Date", 5520}, {"Score", 7200}}};
+    for (int k = 0; k < 3; ++k)
+        label(this, indexed("Label2", k + 1), QLatin1String(headings[k].first),
+              rectTw(headings[k].second, 480, 1215, 375), serif(15.75, Bold | Italic | Underline), kPurple,
+              centre);
+
+    for (int i = 0; i < kTableEntries; ++i) {
+        const int top = 960 + 240 * i;
+        m_nameList[i] = label(this, indexed("NameList", i), QString(), rectTw(3360, top, 1815, 255),
+                              serif(11.25, Bold), plain, centre);
+        m_dateList[i] = label(this, indexed("DateList", i), QString(), rectTw(5520, top, 1215, 255),
+                              serif(11.25, Bold), plain, centre);
+        m_scoreList[i] = label(this, indexed("ScoreList", i), QString(), rectTw(7440, top, 855, 255),
+                               serif(11.25, Bold), plain, centre);
+    }
+
+    m_nameLabel = label(this, QStringLiteral("NameLabel"), QString(), rectTw(120, 5040, 6600, 255),
+                        serif(11.25, Bold), kPurple, left);
+    m_nameBox = new QLineEdit(this);
+    m_nameBox->setObjectName(QStringLiteral("NameBox"));
+    m_nameBox->setGeometry(rectTw(6840, 5010, 1800, 375));
+    m_nameBox->setFont(serif(11.25, Bold));
+    m_nameBox->setAlignment(Qt::AlignCenter);
+    // Not the default button: the user confirms the name with a click.
+    m_okButton = button(this, QStringLiteral("OKButton"), QStringLiteral("OK"), rectTw(8760, 5040, 600, 315),
+                        serif(11.25, Bold));
+    m_clearScores = button(this, QStringLiteral("ClearScores"), QStringLiteral("Clear Scores"),
+                           rectTw(1965, 5520, 1800, 480), serif(9.75, Plain));
+    m_returnButton = button(this, QStringLiteral("ReturnButton"), QStringLiteral("Return"),
+                            rectTw(5715, 5520, 1800, 480), serif(9.75, Plain));
+    m_nameLabel->hide();
+    m_nameBox->hide();
+    m_okButton->hide();
+
+    connect(m_nameBox, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_model.NameBox = text.toStdString(); });
+    connect(m_okButton, &QPushButton::clicked, this, [this] {
+        m_model.pressOK();
+        refresh();
+    });
+    connect(m_clearScores, &QPushButton::clicked, this, [this] {
+        m_model.pressClearScores();
+        refresh();
+    });
+    // The model closes the screen, at once or, at the name prompt, once the total is entered.
+    connect(m_returnButton, &QPushButton::clicked, this, [this] { m_model.pressReturn(); });
+}
+
+void ScoresScreen::opened() {
+    m_model.opened();
+}
+
+void ScoresScreen::refresh() {
+    const ScoreTable& table = m_model.table;
+    const QColor plain = palette().color(QPalette::WindowText);
+    m_meGamesWon->setText(q(table.MeGamesWon));
+    m_pcGamesWon->setText(q(table.PCGamesWon));
+    for (int i = 0; i < kTableEntries; ++i) {
+        const ScoreEntry& entry = table.entries[i];
+        const QColor color = table.isNew[i] ? kNewEntryGreen : plain;
+        const std::array<std::pair<QLabel*, const std::string*>, 3> cells{
+            {{m_nameList[i], &entry.name}, {m_dateList[i], &entry.date}, {m_scoreList[i], &entry.score}}};
+        for (const auto& [l, text] : cells) {
+            l->setText(q(*text));
+            setTextColor(l, color);
+        }
+    }
+
+    m_nameLabel->setText(q(m_model.NameLabel));
+    if (m_nameBox->text() != q(m_model.NameBox)) m_nameBox->setText(q(m_model.NameBox));
+    m_nameLabel->setVisible(m_model.promptVisible);
+    m_nameBox->setVisible(m_model.promptVisible);
+    m_okButton->setVisible(m_model.promptVisible);
+
+    if (m_focusShown != m_model.focusRequests) {
+        m_focusShown = m_model.focusRequests;
+        QWidget* target = m_model.focus == ScoresFocus::NameBox ? static_cast<QWidget*>(m_nameBox)
+                                                                : static_cast<QWidget*>(m_returnButton);
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace quintabble

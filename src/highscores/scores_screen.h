@@ -1,0 +1,56 @@
+#pragma once
+// frmScores, the high-score screen: games won by each side and the sixteen best totals, the name
+// prompt for a new high score, "Clear Scores" and "Return". It shows a HighScores model and runs
+// its entry of a result on a scheduler of its own, so closing the screen drops whatever it was
+// waiting for.
+
+#include "game/program_state.h"
+#include "highscores/high_scores.h"
+#include "highscores/score_file_location.h"
+#include "platform/scheduler.h"
+#include "shell/child_screen.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quintabble {
+
+class ScoresScreen final : public ChildScreen {
+    Q_OBJECT
+  public:
+    // Loads the table from the file (the load steps before the screen is shown). The main
+    // window places and shows the screen, then calls opened().
+    ScoresScreen(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions, DateSource& date,
+                 ScoreFileLocation location);
+    ~ScoresScreen() override;
+
+    // Enters a pending result (perhaps asking for a name), then puts the focus on "Return".
+    void opened() override;
+
+    HighScores& model() { return m_model; }
+    Scheduler& scheduler() { return m_scheduler; }
+
+  private:
+    void build();
+    void refresh();
+
+    Scheduler m_scheduler;
+    HighScores m_model;
+    int m_focusShown = 0;
+
+    QLabel* m_meGamesWon = nullptr;
+    QLabel* m_pcGamesWon = nullptr;
+    std::array<QLabel*, kTableEntries> m_nameList{};
+    std::array<QLabel*, kTableEntries> m_dateList{};
+    std::array<QLabel*, kTableEntries> m_scoreList{};
+    QLabel* m_nameLabel = nullptr;
+    QLineEdit* m_nameBox = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_clearScores = nullptr;
+    QPushButton* m_returnButton = nullptr;
+};
+
+} // namespace quintabble

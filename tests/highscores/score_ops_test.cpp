@@ -1,0 +1,123 @@
+#include "sim/score_ops.h"
+
+#include "highscores/score_file.h"
+#include "score_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace quintabble;
+using quintabble::test::readBytes;
+using quintabble::test::TempFolder;
+using quintabble::test::writeBytes;
+
+namespace {
+
+class ScoreOps : public testing::Test {
+  protected:
+    TempFolder folder;
+    std::filesystem::path file = folder / kScoreFileName;
+    QString path = QString::fromStdString(file.string());
+
+    QJsonObject enter(const QString& user, const QString& pc, const QString& name) {
+        return enterResultOp(QJsonObject{{"op", "enter_result"},
+                                         {"file", path},
+                                         {"user_final", user},
+                                         {"pc_final", pc},
+                                         {"name", name},
+                                         {"date", "5/6/2024"}});
+    }
+    static QJsonArray entry(const char* name, const char* date, const char* score) {
+        return QJsonArray{name, date, score};
+    }
+};
+
+QJsonArray emptyEntries(QJsonArray head) {
+    while (head.size() < 16)
+        head.append(QJsonArray{"", "", ""});
+    return head;
+}
+
+TEST_F(ScoreOps, EnterResultEntersAndWritesAsTheScreenDoes) {
+    const QJsonObject reply = enter("250", "180", "Al \"Ace\"");
+    const QJsonObject expected{
+        {"me_won", "1"},
+        {"pc_won", "0"},
+        {"entries", emptyEntries({entry("Al 'Ace'", "5/6/2024", "250"), entry("PC", "5/6/2024", "180")})},
+        {"asked_name", true}};
+    EXPECT_EQ(reply, expected) << QJsonDocument(reply).toJson().toStdString();
+    ScoreTable table;
+    table.MeGamesWon = "1";
+    table.entries[0] = {"Al 'Ace'", "5/6/2024", "250"};
+    table.entries[1] = {"PC", "5/6/2024", "180"};
+    EXPECT_EQ(readBytes(file), formatScoreFile(table));
+
+    // A total that does not beat the last entry asks no name; an empty name at a prompt is
+    // entered as leaving the screen would.
+    EXPECT_EQ(enter("0", "5", "Bob").value("asked_name"), false);
+    const QJsonObject third = enter("300", "1", "");
+    EXPECT_EQ(third.value("asked_name"), true);
+    EXPECT_EQ(third.value("entries").toArray().at(0), entry("YOU", "5/6/2024", "300"));
+    EXPECT_EQ(third.value("me_won"), "2");
+    EXPECT_EQ(third.value("pc_won"), "1");
+}
+
+TEST_F(ScoreOps, ReadScoresReadsWithoutWriting) {
+    const std::string odd = "3,4\n\"Bo\",\"d\",\"90\"\n";
+    writeBytes(file, odd);
+    const QJsonObject reply = readScoresOp(QJsonObject{{"op", "read_scores"}, {"file", path}});
+    const QJsonObject expected{
+        {"me_won", "3"}, {"pc_won", "4"}, {"entries", emptyEntries({entry("Bo", "d", "90")})}};
+    EXPECT_EQ(reply, expected);
+    EXPECT_EQ(readBytes(file), odd);
+
+    const QJsonObject none =
+        readScoresOp(QJsonObject{{"file", QString::fromStdString((folder / "none.sco").string())}});
+    EXPECT_EQ(none, (QJsonObject{{"me_won", "0"}, {"pc_won", "0"}, {"entries", emptyEntries({})}}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.sco"));
+}
+
+struct BadRequest {
+    const char* what;
+    QJsonObject request;
+    friend void PrintTo(const BadRequest& c, std::ostream* out) { *out << c.what; }
+};
+
+class ScoreOpsErrors : public ScoreOps, public testing::WithParamInterface<BadRequest> {};
+
+TEST_P(ScoreOpsErrors, AnswerWithAnErrorAndWriteNothing) {
+    QJsonObject request = GetParam().request;
+    if (request.value("file") == "FILE") request["file"] = path;
+    const QJsonObject reply =
+        request.value("op") == "read_scores" ? readScoresOp(request) : enterResultOp(request);
+    EXPECT_TRUE(reply.value("error").isString()) << QJsonDocument(reply).toJson().toStdString();
+    EXPECT_EQ(reply.size(), 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoreOpsErrors,
+    testing::Values(
+        BadRequest{"no file", {{"user_final", "1"}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
+        BadRequest{"no date", {{"file", "FILE"}, {"user_final", "1"}, {"pc_final", "2"}, {"name", "A"}}},
+        BadRequest{"no name", {{"file", "FILE"}, {"user_final", "1"}, {"pc_final", "2"}, {"date", "d"}}},
+        BadRequest{"total as a number",
+                   {{"file", "FILE"}, {"user_final", 250}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
+        BadRequest{"empty total",
+                   {{"file", "FILE"}, {"user_final", ""}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
+        BadRequest{"empty path",
+                   {{"file", ""}, {"user_final", "1"}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
+        BadRequest{"read without file", {{"op", "read_scores"}}},
+        BadRequest{"read with a number", {{"op", "read_scores"}, {"file", 3}}}),
+    [](const testing::TestParamInfo<BadRequest>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(ScoreOps, AFileThatCannotBeWrittenIsAnError) {
+    std::filesystem::create_directories(file / "inside");
+    const QJsonObject reply = enter("250", "180", "Ann");
+    EXPECT_TRUE(reply.value("error").isString());
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+}
+
+} // namespace
