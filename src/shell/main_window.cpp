@@ -216,7 +216,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);
 }
 
-ChildScreen* MainWindow::openScores() { return nullptr; }
+ChildScreen* MainWindow::openScores() {
+    // Every opening reads the file afresh; a pending result is entered by the load.
+    return open(m_scores, m_program, m_clock, m_services.questions, m_services.date, ScoreFileLocation::forProgram());
+}
 ChildScreen* MainWindow::openOptions() { return nullptr; }
 ChildScreen* MainWindow::openInstructions() { return nullptr; }
 ChildScreen* MainWindow::openSupport() { return nullptr; }

@@ -5,6 +5,7 @@
 // program with the closing sound.
 
 #include "game/game_screen.h"
+#include "highscores/scores_screen.h"
 #include "platform/platform.h"
 #include "platform/qt_clock.h"
 #include "platform/random_source.h"
@@ -99,7 +100,7 @@ private:
 
     QWidget* m_client = nullptr;
     QPointer<GameScreen> m_game;
-    QPointer<ChildScreen> m_scores;
+    QPointer<ScoresScreen> m_scores;
     QPointer<ChildScreen> m_options;
     QPointer<ChildScreen> m_instructions;
     QPointer<ChildScreen> m_support;
