@@ -2,6 +2,9 @@
 
 #include "platform/task.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quintabble {
 
 namespace {
@@ -14,29 +17,32 @@ void detail::countFrame(int delta) { g_liveFrames += delta; }
 Clock::Id VirtualClock::schedule(double at, std::function<void()> fn) {
     if (at < m_now) at = m_now;
     const Id id = m_next++;
-    m_queue.emplace(std::make_pair(at, id), std::move(fn));
-    m_when.emplace(id, at);
+    // Before every wake-up due later, and after those due at the same time or earlier (they
+    // were made first): (at, id) ordering, latest first.
+    auto it = m_queue.end();
+    while (it != m_queue.begin() && std::prev(it)->at <= at) --it;
+    m_queue.insert(it, WakeUp{at, id, std::move(fn)});
     return id;
 }
 
 void VirtualClock::cancel(Id id) {
-    const auto it = m_when.find(id);
-    if (it == m_when.end()) return;
-    m_queue.erase(std::make_pair(it->second, id));
-    m_when.erase(it);
+    const auto it = std::find_if(m_queue.begin(), m_queue.end(), [id](const WakeUp& w) { return w.id == id; });
+    if (it != m_queue.end()) m_queue.erase(it);
 }
 
 bool VirtualClock::step() {
     if (m_queue.empty()) return false;
-    auto node = m_queue.extract(m_queue.begin());
-    m_when.erase(node.key().second);
-    if (node.key().first > m_now) m_now = node.key().first;
-    node.mapped()();
+    WakeUp& next = m_queue.back();
+    if (next.at > m_now) m_now = next.at;
+    // Taken out before the call, which may schedule or cancel others.
+    std::function<void()> fn = std::move(next.fn);
+    m_queue.pop_back();
+    fn();
     return true;
 }
 
 void VirtualClock::advanceTo(double until) {
-    while (!m_queue.empty() && m_queue.begin()->first.first <= until) step();
+    while (!m_queue.empty() && m_queue.back().at <= until) step();
     if (until > m_now) m_now = until;
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <vector>
 #include <utility>
 
 namespace quintabble {
@@ -72,10 +72,17 @@ public:
     std::size_t runUntilIdle(std::size_t maxSteps = 100'000'000);
 
 private:
+    struct WakeUp {
+        double at;
+        Id id;
+        std::function<void()> fn;
+    };
+    // Sorted latest first, so the next wake-up is at the back. A game keeps one or two wake-ups
+    // waiting at a time, so a small vector beats any tree or heap, and it allocates nothing once
+    // it has grown.
+    std::vector<WakeUp> m_queue;
     double m_now = 0.0;
     Id m_next = 1;
-    std::map<std::pair<double, Id>, std::function<void()>> m_queue;
-    std::map<Id, double> m_when;
 };
 
 } // namespace quintabble
