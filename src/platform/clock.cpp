@@ -3,6 +3,7 @@
 #include "platform/task.h"
 
 #include <algorithm>
+#include <coroutine>
 #include <iterator>
 
 namespace quintabble {
@@ -15,13 +16,22 @@ long liveTaskFrames() { return g_liveFrames; }
 void detail::countFrame(int delta) { g_liveFrames += delta; }
 
 Clock::Id VirtualClock::schedule(double at, std::function<void()> fn) {
-    if (at < m_now) at = m_now;
-    const Id id = m_next++;
+    return insert(WakeUp{at, 0, {}, std::move(fn)});
+}
+
+Clock::Id VirtualClock::scheduleResume(double at, void* coroutine) {
+    return insert(WakeUp{at, 0, coroutine, {}});
+}
+
+Clock::Id VirtualClock::insert(WakeUp wakeUp) {
+    if (wakeUp.at < m_now) wakeUp.at = m_now;
+    wakeUp.id = m_next++;
     // Before every wake-up due later, and after those due at the same time or earlier (they
     // were made first): (at, id) ordering, latest first.
     auto it = m_queue.end();
-    while (it != m_queue.begin() && std::prev(it)->at <= at) --it;
-    m_queue.insert(it, WakeUp{at, id, std::move(fn)});
+    while (it != m_queue.begin() && std::prev(it)->at <= wakeUp.at) --it;
+    const Id id = wakeUp.id;
+    m_queue.insert(it, std::move(wakeUp));
     return id;
 }
 
@@ -35,6 +45,11 @@ bool VirtualClock::step() {
     WakeUp& next = m_queue.back();
     if (next.at > m_now) m_now = next.at;
     // Taken out before the call, which may schedule or cancel others.
+    if (void* const coroutine = next.coroutine) {
+        m_queue.pop_back();
+        std::coroutine_handle<>::from_address(coroutine).resume();
+        return true;
+    }
     std::function<void()> fn = std::move(next.fn);
     m_queue.pop_back();
     fn();
