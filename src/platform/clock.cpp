@@ -2,6 +2,10 @@
 
 #include "platform/task.h"
 
+#include <algorithm>
+#include <coroutine>
+#include <iterator>
+
 namespace quintabble {
 
 namespace {
@@ -12,31 +16,48 @@ long liveTaskFrames() { return g_liveFrames; }
 void detail::countFrame(int delta) { g_liveFrames += delta; }
 
 Clock::Id VirtualClock::schedule(double at, std::function<void()> fn) {
-    if (at < m_now) at = m_now;
-    const Id id = m_next++;
-    m_queue.emplace(std::make_pair(at, id), std::move(fn));
-    m_when.emplace(id, at);
+    return insert(WakeUp{at, 0, {}, std::move(fn)});
+}
+
+Clock::Id VirtualClock::scheduleResume(double at, void* coroutine) {
+    return insert(WakeUp{at, 0, coroutine, {}});
+}
+
+Clock::Id VirtualClock::insert(WakeUp wakeUp) {
+    if (wakeUp.at < m_now) wakeUp.at = m_now;
+    wakeUp.id = m_next++;
+    // Before every wake-up due later, and after those due at the same time or earlier (they
+    // were made first): (at, id) ordering, latest first.
+    auto it = m_queue.end();
+    while (it != m_queue.begin() && std::prev(it)->at <= wakeUp.at) --it;
+    const Id id = wakeUp.id;
+    m_queue.insert(it, std::move(wakeUp));
     return id;
 }
 
 void VirtualClock::cancel(Id id) {
-    const auto it = m_when.find(id);
-    if (it == m_when.end()) return;
-    m_queue.erase(std::make_pair(it->second, id));
-    m_when.erase(it);
+    const auto it = std::find_if(m_queue.begin(), m_queue.end(), [id](const WakeUp& w) { return w.id == id; });
+    if (it != m_queue.end()) m_queue.erase(it);
 }
 
 bool VirtualClock::step() {
     if (m_queue.empty()) return false;
-    auto node = m_queue.extract(m_queue.begin());
-    m_when.erase(node.key().second);
-    if (node.key().first > m_now) m_now = node.key().first;
-    node.mapped()();
+    WakeUp& next = m_queue.back();
+    if (next.at > m_now) m_now = next.at;
+    // Taken out before the call, which may schedule or cancel others.
+    if (void* const coroutine = next.coroutine) {
+        m_queue.pop_back();
+        std::coroutine_handle<>::from_address(coroutine).resume();
+        return true;
+    }
+    std::function<void()> fn = std::move(next.fn);
+    m_queue.pop_back();
+    fn();
     return true;
 }
 
 void VirtualClock::advanceTo(double until) {
-    while (!m_queue.empty() && m_queue.begin()->first.first <= until) step();
+    while (!m_queue.empty() && m_queue.back().at <= until) step();
     if (until > m_now) m_now = until;
 }
 

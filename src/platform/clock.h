@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <vector>
 #include <utility>
 
 namespace quintabble {
@@ -62,6 +62,10 @@ public:
     Id schedule(double at, std::function<void()> fn) override;
     void cancel(Id id) override;
     std::size_t pending() const override { return m_queue.size(); }
+    // schedule() with a callable that resumes a suspended coroutine, given by the address of
+    // its handle (std::coroutine_handle<>::address()), without wrapping it in a callable: the
+    // pause of every game step comes this way.
+    Id scheduleResume(double at, void* coroutine);
 
     // Fires the next wake-up (moving time to it). False when nothing is scheduled.
     bool step();
@@ -72,10 +76,19 @@ public:
     std::size_t runUntilIdle(std::size_t maxSteps = 100'000'000);
 
 private:
+    struct WakeUp {
+        double at;
+        Id id;
+        void* coroutine; // resumed when set, else fn is called
+        std::function<void()> fn;
+    };
+    Id insert(WakeUp wakeUp);
+    // Sorted latest first, so the next wake-up is at the back. A game keeps one or two wake-ups
+    // waiting at a time, so a small vector beats any tree or heap, and it allocates nothing once
+    // it has grown.
+    std::vector<WakeUp> m_queue;
     double m_now = 0.0;
     Id m_next = 1;
-    std::map<std::pair<double, Id>, std::function<void()>> m_queue;
-    std::map<Id, double> m_when;
 };
 
 } // namespace quintabble

@@ -7,6 +7,10 @@ namespace quintabble {
 void Scheduler::PauseAwaiter::await_suspend(std::coroutine_handle<> h) {
     m_handle = h;
     m_deadline = m_clock.now() + m_seconds;
+    if (m_virtualClock) {
+        m_token = WakeToken(m_clock, m_virtualClock->scheduleResume(m_deadline, h.address()));
+        return;
+    }
     arm();
 }
 

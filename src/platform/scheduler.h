@@ -22,7 +22,7 @@ namespace quintabble {
 
 class Scheduler {
 public:
-    explicit Scheduler(Clock& clock) : m_clock(clock) {}
+    explicit Scheduler(Clock& clock) : m_clock(clock), m_virtualClock(dynamic_cast<VirtualClock*>(&clock)) {}
     ~Scheduler() { abandon(); }
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -32,13 +32,17 @@ public:
     class [[nodiscard]] PauseAwaiter {
     public:
         PauseAwaiter(Clock& clock, double seconds) : m_clock(clock), m_seconds(seconds) {}
+        // On a virtual clock, which never fires early, the wake-up resumes the pause directly.
+        PauseAwaiter(Clock& clock, VirtualClock* virtualClock, double seconds)
+            : m_clock(clock), m_virtualClock(virtualClock), m_seconds(seconds) {}
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> h);
-        void await_resume() noexcept {}
+        void await_resume() noexcept { m_token.fired(); }
 
     private:
         void arm();
         Clock& m_clock;
+        VirtualClock* m_virtualClock = nullptr;
         double m_seconds;
         double m_deadline = 0.0;
         std::coroutine_handle<> m_handle;
@@ -64,7 +68,7 @@ public:
         bool m_registered = false;
     };
 
-    PauseAwaiter pause(double seconds) { return PauseAwaiter(m_clock, seconds); }
+    PauseAwaiter pause(double seconds) { return PauseAwaiter(m_clock, m_virtualClock, seconds); }
     UntilAwaiter until(std::function<bool()> condition) { return UntilAwaiter(*this, std::move(condition)); }
 
     // Starts the root task of a run (a game). Any earlier run must have been abandoned or ended.
@@ -91,6 +95,7 @@ private:
     void reapHandlers();
 
     Clock& m_clock;
+    VirtualClock* m_virtualClock; // the same clock when it is a virtual one, else null
     Task<> m_root;
     std::list<Task<>> m_handlers;
     int m_handlersRunning = 0;

@@ -1,0 +1,200 @@
+// The engine operations: one scoring pass, one roll's decision, one whole computer turn, and
+// whole computer games. Each sets up the game screen's state from the request, runs the game's
+// own code on it and reports the state it leaves.
+
+#include "sim_engine.h"
+#include "sim_protocol.h"
+
+#include "scoring/calc_score.h"
+
+#include <cmath>
+
+namespace quintabble::sim {
+
+namespace {
+
+const QStringList kPlayers{"ME", "PC"};
+
+Column toColumn(const std::vector<QString>& cells) {
+    Column column{};
+    for (int r = 1; r <= kRows; ++r) column[r] = cells[r - 1].toStdString();
+    return column;
+}
+
+QJsonArray fromColumn(const Column& column) {
+    QJsonArray array;
+    for (int r = 1; r <= kRows; ++r) array.append(QString::fromStdString(column[r]));
+    return array;
+}
+
+template <class Array>
+QJsonArray fromInts(const Array& values, int first, int last) {
+    QJsonArray array;
+    for (int i = first; i <= last; ++i) array.append(values[i]);
+    return array;
+}
+
+QJsonArray heldMarkers(const GameScreenModel& m) {
+    QJsonArray array;
+    for (int d = 1; d <= kDice; ++d) array.append(m.Held[d]);
+    return array;
+}
+
+bool anyLineOpen(const Column& column) {
+    for (const int r : kScorableLines)
+        if (isOpen(column, r)) return true;
+    return false;
+}
+
+// The computer is only asked to play while its column has an open line.
+void requireOpenLine(RequestFields& fields, const Column& column) {
+    if (fields.ok() && !anyLineOpen(column)) fields.fail("\"column\" has no open line (a scorable line with \"\")");
+}
+
+} // namespace
+
+QJsonObject scoreOp(Session&, const QJsonObject& request) {
+    RequestFields fields(request);
+    const QString player = fields.oneOf("player", kPlayers);
+    const Column column = toColumn(fields.column("column"));
+    const std::vector<int> dice = fields.integers("dice", kDice, 1, 6);
+    const int line = static_cast<int>(fields.integer("line", 1, 16));
+    if (fields.ok() && !isScorableLine(line)) fields.fail("\"line\" must be a scorable line: 1 to 6 or 10 to 16");
+    if (fields.ok() && !isOpen(column, line)) fields.fail(QString("line %1 is not open in \"column\"").arg(line));
+    if (!fields.ok()) return errorReply(fields.error());
+
+    Engine engine;
+    GameScreenModel& m = engine.model();
+    m.Player = player.toStdString();
+    // The human's pass starts from the snapshot; the computer's from its live cells.
+    if (player == "ME") {
+        m.UserCard = column;
+        m.card.UserScore = column;
+    } else {
+        m.card.PCScore = column;
+    }
+    for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = dice[d - 1];
+    m.SelectedLine = line;
+    // A text the pass can never write: still there afterwards means line 3 was not written.
+    const std::string unwritten(1, '\0');
+    m.Message[3] = unwritten;
+    engine.game.CalcScore();
+
+    return QJsonObject{
+        {"column", fromColumn(player == "ME" ? m.card.UserScore : m.card.PCScore)},
+        {"line_score", m.LineScore},
+        {"extra_bonus", m.ExtraBonus},
+        {"message2", QString::fromStdString(m.Message[2])},
+        {"message3", m.Message[3] == unwritten ? QJsonValue() : QJsonValue(QString::fromStdString(m.Message[3]))},
+    };
+}
+
+QJsonObject decideOp(Session&, const QJsonObject& request) {
+    RequestFields fields(request);
+    const Column column = toColumn(fields.column("column"));
+    const std::vector<int> dice = fields.integers("dice", kDice, 1, 6);
+    const int roll = static_cast<int>(fields.integer("roll", 1, 3));
+    const int round = static_cast<int>(fields.integer("round", 1, 13));
+    requireOpenLine(fields, column);
+    if (!fields.ok()) return errorReply(fields.error());
+
+    Engine engine;
+    GameScreenModel& m = engine.model();
+    m.Player = "PC";
+    m.card.PCScore = column;
+    for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = dice[d - 1];
+    m.RollCount = roll;
+    m.Round = static_cast<std::int16_t>(round);
+    ComputerPlayer& pc = engine.game.computer();
+    pc.ChooseAfterRoll();
+
+    return QJsonObject{
+        {"line", m.SelectedLine},
+        {"held", heldMarkers(m)},
+        {"face_wanted", fromInts(pc.FaceWanted, 1, 6)},
+        {"four_wanted", fromInts(pc.FourWanted, 1, 6)},
+        {"upper_forecast", pc.UpperForecast},
+        {"bonus_in_reach", pc.BonusInReach},
+        {"pair_low", pc.PairLow},
+        {"pair_high", pc.PairHigh},
+    };
+}
+
+QJsonObject turnOp(Session&, const QJsonObject& request) {
+    RequestFields fields(request);
+    const Column column = toColumn(fields.column("column"));
+    const int round = static_cast<int>(fields.integer("round", 1, 13));
+    const std::vector<int> frames = fields.integers("frames", kDice, 1, kDieFrames);
+    const std::vector<double> randoms = fields.unitNumbers("randoms");
+    requireOpenLine(fields, column);
+    if (!fields.ok()) return errorReply(fields.error());
+
+    Engine engine;
+    GameScreenModel& m = engine.model();
+    ReplayRandom replay(randoms);
+    engine.random.use(&replay);
+    m.card.PCScore = column;
+    m.Round = static_cast<std::int16_t>(round);
+    for (int d = 1; d <= kDice; ++d) {
+        m.DiceFrame[d] = frames[d - 1];
+        m.DiceValue[d] = engine.game.faceOfFrame(frames[d - 1]);
+        m.Dice[d].picture = frames[d - 1];
+    }
+
+    QJsonArray rolls;
+    ComputerPlayer& pc = engine.game.computer();
+    pc.rollFinished = [&] {
+        rolls.append(QJsonObject{
+            {"frames", fromInts(m.DiceFrame, 1, kDice)},
+            {"dice", fromInts(m.DiceValue, 1, kDice)},
+            {"held", heldMarkers(m)},
+            {"message2", QString::fromStdString(m.Message[2])},
+        });
+    };
+    engine.scheduler.run(engine.game.PCTurn());
+    engine.clock.runUntilIdle();
+    if (replay.exhausted())
+        return errorReply(QString("\"randoms\" ran out: the turn needed more than %1 numbers").arg(randoms.size()));
+
+    QJsonArray messages;
+    for (int i = 1; i <= kMessages; ++i) messages.append(QString::fromStdString(m.Message[i]));
+    QJsonArray sounds;
+    for (const std::string& name : engine.sounds.names) sounds.append(QString::fromStdString(name));
+    return QJsonObject{
+        {"line", m.SelectedLine},
+        {"column", fromColumn(m.card.PCScore)},
+        {"line_score", m.LineScore},
+        {"extra_bonus", m.ExtraBonus},
+        {"roll_count", m.RollCount},
+        {"rolls", rolls},
+        {"messages", messages},
+        {"sounds", sounds},
+    };
+}
+
+QJsonObject simulateOp(Session&, const QJsonObject& request) {
+    RequestFields fields(request);
+    const long games = static_cast<long>(fields.integer("games", 1, 100'000'000));
+    const long long seed = fields.integer("seed", 0, 1LL << 53);
+    if (!fields.ok()) return errorReply(fields.error());
+
+    Engine engine;
+    SeededRandom random(static_cast<std::uint64_t>(seed));
+    engine.random.use(&random);
+    engine.sound.setOutput(nullptr);
+    Tally tally;
+    playComputerGames(engine, games, tally);
+
+    QJsonObject lineMeans;
+    for (const int r : kScorableLines) lineMeans.insert(QString::number(r), tally.lineSums[r] / double(tally.games));
+    return QJsonObject{
+        {"games", static_cast<double>(tally.games)},
+        {"mean", tally.mean},
+        {"sd", tally.sd()},
+        {"line_means", lineMeans},
+        {"bonus_rate", double(tally.bonusGames) / double(tally.games)},
+        {"extra_bonus_mean", tally.extraBonusSum / double(tally.games)},
+    };
+}
+
+} // namespace quintabble::sim
