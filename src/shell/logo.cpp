@@ -48,17 +48,19 @@ Motif motifFor(int n, LogoGround ground) {
     else if (n >= 48) margin = qRound(n / 16.0);
     const int room = n - 2 * margin;
     // Below 20 pixels every pixel is needed for the dice; the centre die then meets the others
-    // only at their cut-off corners.
+    // only corner to corner.
     const int gap = n < 20 ? 0 : std::max(1, qRound(room / 32.0));
     const int die = (room - 2 * gap) / 3;
     return {margin + (room - 3 * die - 2 * gap) / 2, die, gap};
 }
 
 // Small dice are laid on whole pixels: square pips with one-pixel gaps and cut-off corners, so
-// the 16, 24 and 32 pixel icons stay sharp.
+// the 16, 24 and 32 pixel icons stay sharp. The tiniest dice keep their corners, which hold their
+// outline together around the pips.
 void paintPixelDie(QPainter& painter, QPoint at, int die, const QColor& body, const QColor& pip) {
-    painter.fillRect(QRect(at.x(), at.y() + 1, die, die - 2), body);
-    painter.fillRect(QRect(at.x() + 1, at.y(), die - 2, die), body);
+    const int cut = die >= 7 ? 1 : 0;
+    painter.fillRect(QRect(at.x(), at.y() + cut, die, die - 2 * cut), body);
+    painter.fillRect(QRect(at.x() + cut, at.y(), die - 2 * cut, die), body);
     const int size = die >= 13 ? 3 : die >= 10 ? 2 : 1;
     const int gap = die >= 7 ? 1 : 0;
     const int edge = (die - 3 * size - 2 * gap) / 2;
