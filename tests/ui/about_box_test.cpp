@@ -58,7 +58,8 @@ TEST_F(AboutBox, IsLightCyanWithATealBorderAndAnEtchedSeparator) {
                         QPoint(0, 0), QPoint(right, bottom)})
         EXPECT_EQ(image.pixelColor(edge), teal) << edge.x() << "," << edge.y();
     // Two pixels of grey directly over two of white.
-    const QColor separator[] = {cyan, QColor(128, 128, 128), QColor(128, 128, 128), Qt::white, Qt::white, cyan};
+    const QColor separator[] = {cyan, QColor(128, 128, 128), QColor(128, 128, 128), Qt::white, Qt::white,
+                                cyan};
     for (int i = 0; i < 6; ++i) {
         const int y = ui::px(1935) - 2 + i;
         EXPECT_EQ(image.pixelColor(ui::px(120), y), separator[i]) << y;

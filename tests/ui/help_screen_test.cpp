@@ -25,7 +25,8 @@ protected:
     std::vector<QTextFragment> fragments() const {
         std::vector<QTextFragment> all;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it) all.push_back(it.fragment());
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                all.push_back(it.fragment());
         return all;
     }
 
@@ -58,13 +59,20 @@ TEST_F(HelpScreen, EveryHeadingHasItsStyle) {
         QColor color;
         bool centred;
     } headings[] = {
-        {"Instructions for Quintabble", 16, red, true}, {"Object of the Game", 14, green, false},
-        {"Game Summary", 14, green, false},             {"Game Play", 14, green, false},
-        {"Scoring", 14, green, false},                  {"Upper Section", 14, plum, true},
-        {"Lower Section", 14, plum, true},              {"Three of a Kind", 12, brown, true},
-        {"Four of a Kind", 12, brown, true},            {"Full House", 12, brown, true},
-        {"Low Straight", 12, brown, true},              {"High Straight", 12, brown, true},
-        {"Quintabble", 12, brown, true},                {"Chance", 12, brown, true},
+        {"Instructions for Quintabble", 16, red, true},
+        {"Object of the Game", 14, green, false},
+        {"Game Summary", 14, green, false},
+        {"Game Play", 14, green, false},
+        {"Scoring", 14, green, false},
+        {"Upper Section", 14, plum, true},
+        {"Lower Section", 14, plum, true},
+        {"Three of a Kind", 12, brown, true},
+        {"Four of a Kind", 12, brown, true},
+        {"Full House", 12, brown, true},
+        {"Low Straight", 12, brown, true},
+        {"High Straight", 12, brown, true},
+        {"Quintabble", 12, brown, true},
+        {"Chance", 12, brown, true},
         {"End of the Game", 14, green, false},
     };
     // The headings, in this order, are exactly the blocks set in bold italic underlined.
@@ -83,7 +91,8 @@ TEST_F(HelpScreen, EveryHeadingHasItsStyle) {
             const QTextCharFormat format = it.fragment().charFormat();
             EXPECT_EQ(format.font().pointSizeF(), expected.points) << expected.text;
             EXPECT_EQ(format.foreground().color(), expected.color) << expected.text;
-            EXPECT_TRUE(format.font().bold() && format.font().italic() && format.fontUnderline()) << expected.text;
+            EXPECT_TRUE(format.font().bold() && format.font().italic() && format.fontUnderline())
+                << expected.text;
             EXPECT_TRUE(format.font().families().contains("Times New Roman")) << expected.text;
         }
     }
@@ -121,7 +130,8 @@ TEST_F(HelpScreen, ExampleRollsAreCentredRowsOfDiePictures) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (!format.isImageFormat()) {
-                EXPECT_TRUE(faces.empty() || it.fragment().text() == "\t") << "pictures are separated by tabs";
+                EXPECT_TRUE(faces.empty() || it.fragment().text() == "\t")
+                    << "pictures are separated by tabs";
                 continue;
             }
             const QTextImageFormat image = format.toImageFormat();

@@ -16,16 +16,17 @@ const QColor kLightGreen(144, 238, 144);
 QSet<QRgb> coloursOf(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
     return colours;
 }
 
 // The separate blobs of pixels that satisfy `inside`, within `area`, as their bounding boxes.
-template <class Inside>
-std::vector<QRect> blobs(const QImage& image, QRect area, Inside inside) {
+template <class Inside> std::vector<QRect> blobs(const QImage& image, QRect area, Inside inside) {
     std::vector<bool> seen(image.width() * image.height());
     const auto mark = [&](QPoint p) {
-        if (!area.contains(p) || seen[p.y() * image.width() + p.x()] || !inside(image.pixelColor(p))) return false;
+        if (!area.contains(p) || seen[p.y() * image.width() + p.x()] || !inside(image.pixelColor(p)))
+            return false;
         seen[p.y() * image.width() + p.x()] = true;
         return true;
     };
@@ -48,8 +49,7 @@ std::vector<QRect> blobs(const QImage& image, QRect area, Inside inside) {
     return found;
 }
 
-template <class Inside>
-int countBlobs(const QImage& image, QRect area, Inside inside) {
+template <class Inside> int countBlobs(const QImage& image, QRect area, Inside inside) {
     return int(blobs(image, area, inside).size());
 }
 
@@ -75,7 +75,8 @@ TEST(Logo, IsFiveBlackDiceWithFiveWhitePipsEachOnLightGreen) {
         for (const QRect& die : dice) {
             EXPECT_EQ(countBlobs(image, die, isLight), 5);
             const QPointF offset = QRectF(die).center() - middle;
-            if (offset.manhattanLength() < 1.5) ++centred;
+            if (offset.manhattanLength() < 1.5)
+                ++centred;
             else {
                 EXPECT_NEAR(std::abs(offset.x()), std::abs(offset.y()), 1.0);
                 distances.insert(qRound(std::abs(offset.x())));
