@@ -25,8 +25,13 @@ echo "Depends: $depends"
 for package in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-liberation; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
-# Every library that a packaged program links comes from a package named in Depends.
-listed=$(sed -E 's/ *\([^)]*\)//g; s/ *\| */\n/g; s/, */\n/g' <<<"$depends")
+# Every library that a packaged program links comes from a package named in Depends, or from a
+# package that one of those depends on (Qt's own libraries bring OpenGL and networking with them).
+names() { sed -E 's/ *\([^)]*\)//g; s/:[a-z0-9]+//g; s/ *\| */\n/g; s/, */\n/g' <<<"$1"; }
+listed=$(names "$depends")
+for package in $listed; do
+    listed+=$'\n'$(names "$(dpkg-query -W -f='${Pre-Depends}, ${Depends}' "$package" 2>/dev/null || true)")
+done
 dpkg-deb -x "$deb" "$out/root"
 arch=$(dpkg --print-architecture)
 while IFS= read -r -d '' file; do
@@ -35,7 +40,7 @@ while IFS= read -r -d '' file; do
         # The package of this machine's architecture that holds the library.
         owner=$(dpkg -S "*/$lib" 2>/dev/null | grep -m1 ":$arch: " | cut -d: -f1) || true
         if [ -z "$owner" ]; then fail "${file#"$out/root"} links $lib, which no installed package holds"
-        elif ! grep -qx "$owner" <<<"$listed"; then fail "${file#"$out/root"} links $lib from $owner, not in Depends"; fi
+        elif ! grep -qx "$owner" <<<"$listed"; then fail "${file#"$out/root"} links $lib from $owner, which Depends does not bring"; fi
     done
 done < <(find "$out/root" -type f -print0)
 
