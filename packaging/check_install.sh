@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh temporary prefix and checks the installed layout: the program
+# directory with the game (and, where the build has them, its sounds and the engine tool), the
+# launcher on the PATH, the desktop entry, the icons and the AppStream metadata, which must pass
+# their validators.
+#
+#   check_install.sh BUILD_DIR PROGRAM_DIR APP_ID ICON_SIZE...
+set -euo pipefail
+build=$1 program_dir=$2 app_id=$3
+shift 3
+sizes=("$@")
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+case $program_dir in /*) program="$prefix$program_dir" ;; *) program="$prefix/$program_dir" ;; esac
+
+# The program directory.
+if [ -f "$program/quintabble" ] && [ -x "$program/quintabble" ]; then pass "game in $program_dir"
+else fail "no executable game in $program_dir"; fi
+if [ -x "$build/quintabble-sim" ]; then
+    [ -x "$program/quintabble-sim" ] && pass "engine tool beside the game" || fail "quintabble-sim not installed beside the game"
+fi
+if compgen -G "$build/sounds/*.wav" >/dev/null; then
+    for wav in "$build"/sounds/*.wav; do
+        [ -f "$program/sounds/$(basename "$wav")" ] || fail "sound $(basename "$wav") not installed in sounds/"
+    done
+    pass "sounds/ holds the build's $(ls "$build"/sounds/*.wav | wc -l) wave files"
+fi
+for tool in icon_render screens_tests; do
+    if [ -e "$program/$tool" ]; then fail "build-only $tool installed"; fi
+done
+
+# The launcher on the PATH leads to the game in the program directory.
+launcher="$prefix/bin/quintabble"
+if [ -x "$launcher" ] && [ "$(readlink -f "$launcher")" = "$(readlink -f "$program/quintabble")" ]; then
+    pass "bin/quintabble leads to the game"
+else
+    fail "bin/quintabble does not lead to $program_dir/quintabble"
+fi
+# It keeps working when the whole tree is moved.
+moved=$(mktemp -d)
+cp -a "$prefix/." "$moved/"
+if [ "$(readlink -f "$moved/bin/quintabble")" = "$(readlink -f "$moved/${program#"$prefix/"}/quintabble")" ]; then
+    pass "launcher survives moving the tree"
+else
+    case $program_dir in /*) ;; *) fail "launcher breaks when the tree is moved" ;; esac
+fi
+rm -rf "$moved"
+
+# The desktop entry.
+desktop="$prefix/share/applications/$app_id.desktop"
+if [ -f "$desktop" ]; then
+    if out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ]; then pass "desktop entry validates"
+    else fail "desktop-file-validate: $out"; fi
+    grep -qx "Exec=quintabble" "$desktop" || fail "desktop entry does not start the launcher"
+    grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry does not name the icon $app_id"
+else
+    fail "no desktop entry $app_id.desktop"
+fi
+
+# The icons: PNG pictures of their own size in the hicolor theme.
+for size in "${sizes[@]}"; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    if [ ! -f "$png" ]; then fail "no ${size}x${size} icon"; continue; fi
+    # The PNG signature, then the width and height of the picture header, big-endian.
+    header=($(od -An -v -tu1 -N24 "$png"))
+    signature="${header[1]} ${header[2]} ${header[3]}"
+    width=$(((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19]))
+    height=$(((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23]))
+    if [ "$signature" = "80 78 71" ] && [ "$width" = "$size" ] && [ "$height" = "$size" ]; then :
+    else fail "${size}x${size} icon is not a ${size}x${size} PNG (${width}x${height})"; fi
+done
+pass "icons checked at ${sizes[*]}"
+
+# The AppStream metadata.
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+    if out=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1); then pass "metainfo validates"
+    else fail "appstreamcli validate: $out"; fi
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "metainfo does not launch $app_id.desktop"
+    for shot in title game instructions about support; do
+        grep -q "/$shot.png</image>" "$metainfo" || fail "metainfo lacks the screenshot $shot.png"
+    done
+else
+    fail "no metainfo $app_id.metainfo.xml"
+fi
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "installed layout is complete"

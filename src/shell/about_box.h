@@ -1,0 +1,33 @@
+#pragma once
+// The About box: a small light cyan box with the icon, the product name, the version and the
+// company, framed by teal lines and closed by "OK" (also Enter and Escape). The main window
+// places it 2265 x 1680 twips from the home corner (Placement::AboutBox).
+
+#include "shell/child_screen.h"
+
+class QLabel;
+class QPushButton;
+
+namespace quintabble {
+
+class frmAbout final : public ChildScreen {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* parent);
+
+    // Puts the focus on "OK".
+    void opened() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* picIcon;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QLabel* lblDescription;
+    QPushButton* cmdOK;
+};
+
+} // namespace quintabble

@@ -1,0 +1,239 @@
+#include "shell/instructions_document.h"
+
+#include "platform/ui_units.h"
+#include "shell/logo.h"
+#include "shell/product.h"
+
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+#include <initializer_list>
+
+namespace quintabble {
+
+QUrl dieFaceResource(int face) { return QUrl(QStringLiteral("die-face-%1").arg(face)); }
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kPlum(153, 51, 102);
+const QColor kBrown(153, 51, 0);
+
+enum class Heading { Title, Section, Part, Line };
+
+QTextCharFormat textFormat(double points, int style, const QColor& color) {
+    QTextCharFormat format;
+    format.setFont(ui::serif(points, style));
+    format.setForeground(color);
+    return format;
+}
+
+class Writer {
+public:
+    explicit Writer(QTextDocument& document) : m_cursor(&document) {}
+
+    void heading(const QString& text, Heading kind) {
+        const int style = ui::Bold | ui::Italic | ui::Underline;
+        QTextBlockFormat block;
+        block.setTopMargin(kind == Heading::Line ? 8 : 14);
+        block.setBottomMargin(4);
+        switch (kind) {
+        case Heading::Title:
+            block.setAlignment(Qt::AlignHCenter);
+            startBlock(block, textFormat(16, style, kRed));
+            break;
+        case Heading::Section:
+            block.setAlignment(Qt::AlignLeft);
+            startBlock(block, textFormat(14, style, kGreen));
+            break;
+        case Heading::Part:
+            block.setAlignment(Qt::AlignHCenter);
+            startBlock(block, textFormat(14, style, kPlum));
+            break;
+        case Heading::Line:
+            block.setAlignment(Qt::AlignHCenter);
+            startBlock(block, textFormat(12, style, kBrown));
+            break;
+        }
+        m_cursor.insertText(text);
+    }
+
+    // A paragraph of body text; the product name in it is set in bold italic.
+    void body(const QString& text) {
+        QTextBlockFormat block;
+        block.setAlignment(Qt::AlignLeft);
+        block.setBottomMargin(6);
+        const QTextCharFormat plain = textFormat(12, ui::Plain, Qt::black);
+        const QTextCharFormat name = textFormat(12, ui::Bold | ui::Italic, Qt::black);
+        startBlock(block, plain);
+        const QString product = QString::fromLatin1(kProductName);
+        qsizetype from = 0;
+        for (qsizetype at = text.indexOf(product); at >= 0; at = text.indexOf(product, from)) {
+            m_cursor.insertText(text.mid(from, at - from), plain);
+            m_cursor.insertText(product, name);
+            from = at + product.size();
+        }
+        m_cursor.insertText(text.mid(from), plain);
+    }
+
+    // A centred line of body text between example rolls.
+    void centred(const QString& text) {
+        QTextBlockFormat block;
+        block.setAlignment(Qt::AlignHCenter);
+        startBlock(block, textFormat(12, ui::Plain, Qt::black));
+        m_cursor.insertText(text);
+    }
+
+    // An example roll: a centred row of five die pictures separated by tabs.
+    void roll(std::initializer_list<int> faces) {
+        QTextBlockFormat block;
+        block.setAlignment(Qt::AlignHCenter);
+        block.setTopMargin(4);
+        block.setBottomMargin(8);
+        startBlock(block, textFormat(12, ui::Plain, Qt::black));
+        bool first = true;
+        for (int face : faces) {
+            if (!first) m_cursor.insertText(QStringLiteral("\t"));
+            first = false;
+            QTextImageFormat picture;
+            picture.setName(dieFaceResource(face).toString());
+            picture.setWidth(ui::px(kDieFaceTwips));
+            picture.setHeight(ui::px(kDieFaceTwips));
+            m_cursor.insertImage(picture);
+        }
+    }
+
+private:
+    void startBlock(const QTextBlockFormat& block, const QTextCharFormat& chars) {
+        if (m_started)
+            m_cursor.insertBlock(block, chars);
+        else {
+            m_cursor.setBlockFormat(block);
+            m_cursor.setBlockCharFormat(chars);
+            m_cursor.setCharFormat(chars);
+        }
+        m_started = true;
+    }
+
+    QTextCursor m_cursor;
+    bool m_started = false;
+};
+
+} // namespace
+
+void writeInstructions(QTextDocument& document, qreal devicePixelRatio) {
+    document.setDefaultFont(ui::serif(12, ui::Plain));
+    // Tabs space the dice of an example roll a little apart.
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(ui::px(kDieFaceTwips) + 8);
+    document.setDefaultTextOption(option);
+    for (int face = 1; face <= 6; ++face)
+        document.addResource(QTextDocument::ImageResource, dieFaceResource(face),
+                             dieFaceImage(face, ui::px(kDieFaceTwips), devicePixelRatio));
+
+    Writer w(document);
+    w.heading(QStringLiteral("Instructions for Quintabble"), Heading::Title);
+
+    w.heading(QStringLiteral("Object of the Game"), Heading::Section);
+    w.body(QStringLiteral("The object of Quintabble is to finish the game with a higher score than the PC. "
+                          "You and the PC play the same thirteen rounds, and whoever has the higher score at "
+                          "the end wins."));
+
+    w.heading(QStringLiteral("Game Summary"), Heading::Section);
+    w.body(
+        QStringLiteral("A game of Quintabble lasts 13 rounds. In every round each player takes one turn: "
+                       "the player rolls five dice up to three times and then scores the roll on one of the "
+                       "13 lines of the scorecard."));
+    w.body(
+        QStringLiteral("Each line can be scored only once. As the game goes on you may find that your dice "
+                       "fit none of your open lines, and then you have to take a zero on one of them. The "
+                       "game ends when both players have scored all 13 of their lines."));
+
+    w.heading(QStringLiteral("Game Play"), Heading::Section);
+    w.body(QStringLiteral("Press \"NEW GAME\" to begin. To decide who starts, each player rolls one die, and "
+                          "the player with the higher die goes first."));
+    w.body(
+        QStringLiteral("In your turn you may roll the dice up to 3 times. The first roll always rolls all 5 "
+                       "dice. Press the \"Roll Dice\" button to roll."));
+    w.body(
+        QStringLiteral("Before your second and your third roll you can keep any of the dice: press the "
+                       "\"HOLD\" button under a die to hold it. The die is marked \"HELD\" and is not "
+                       "rolled again. Changed your mind? Press the same button, which now reads \"CANCEL\", "
+                       "and the die will be rolled with the others."));
+    w.body(QStringLiteral("If you hold all five dice before your third roll, you still press the roll button "
+                          "to go on. After the third roll the dice are final."));
+
+    w.heading(QStringLiteral("Scoring"), Heading::Section);
+    w.body(
+        QStringLiteral("When you have finished rolling, click the small round button beside a line of your "
+                       "column of the scorecard. The score that your dice make on that line is shown at "
+                       "once, and you may try other lines to see what they would score. When you have "
+                       "found the line you want, press \"Confirm Selection\": the score is fixed and that "
+                       "line is closed for the rest of the game."));
+    w.body(
+        QStringLiteral("You may fill the lines in any order. If your dice fit none of your open lines, you "
+                       "must still choose one, and it scores zero."));
+
+    w.heading(QStringLiteral("Upper Section"), Heading::Part);
+    w.body(QStringLiteral("Each line of the upper section, Ones to Sixes, counts only the dice that show its "
+                          "number. Take this roll:"));
+    w.roll({3, 3, 3, 4, 6});
+    w.body(QStringLiteral("It scores 9 on Threes, 0 on Ones, Twos or Fives, 4 on Fours and 6 on Sixes."));
+    w.body(QStringLiteral("If your upper lines add up to 63 points or more, you earn a bonus of 35 points."));
+
+    w.heading(QStringLiteral("Lower Section"), Heading::Part);
+    w.body(QStringLiteral("The lower section has seven lines, each with a rule of its own:"));
+
+    w.heading(QStringLiteral("Three of a Kind"), Heading::Line);
+    w.body(QStringLiteral("At least three dice show the same number. The line scores the total of all five "
+                          "dice, so this roll scores 20:"));
+    w.roll({3, 3, 3, 5, 6});
+
+    w.heading(QStringLiteral("Four of a Kind"), Heading::Line);
+    w.body(QStringLiteral("At least four dice show the same number. The line scores the total of all five "
+                          "dice, so this roll scores 18:"));
+    w.roll({3, 3, 3, 3, 6});
+    w.body(
+        QStringLiteral("A roll like this also meets the rule for Three of a Kind, so you may score it there "
+                       "instead."));
+
+    w.heading(QStringLiteral("Full House"), Heading::Line);
+    w.body(QStringLiteral("Three dice of one number and two of another. A Full House always scores 25:"));
+    w.roll({3, 3, 3, 6, 6});
+
+    w.heading(QStringLiteral("Low Straight"), Heading::Line);
+    w.body(QStringLiteral("Any four numbers in a row. A Low Straight always scores 30:"));
+    w.roll({1, 2, 3, 4, 6});
+
+    w.heading(QStringLiteral("High Straight"), Heading::Line);
+    w.body(QStringLiteral("Five numbers in a row. A High Straight always scores 40:"));
+    w.roll({1, 2, 3, 4, 5});
+    w.centred(QStringLiteral("or"));
+    w.roll({2, 3, 4, 5, 6});
+    w.body(QStringLiteral("A High Straight may also be scored as a Low Straight."));
+
+    w.heading(QStringLiteral("Quintabble"), Heading::Line);
+    w.body(QStringLiteral("All five dice show the same number. A Quintabble always scores 50:"));
+    w.roll({3, 3, 3, 3, 3});
+    w.body(
+        QStringLiteral("Once you have scored 50 on the Quintabble line, every further Quintabble you roll "
+                       "earns a bonus of 100 points. You then score it on any other open line that it fits, "
+                       "and it even counts in full as a Low Straight or a High Straight."));
+
+    w.heading(QStringLiteral("Chance"), Heading::Line);
+    w.body(
+        QStringLiteral("Any roll at all: Chance scores the total of all five dice. It is the one place for a "
+                       "roll that fits nowhere else. This roll scores 15:"));
+    w.roll({1, 2, 2, 4, 6});
+
+    w.heading(QStringLiteral("End of the Game"), Heading::Section);
+    w.body(QStringLiteral("When both players have scored all 13 lines, the higher score wins and the "
+                          "high-score table is shown. If your score is higher than the lowest score in the "
+                          "table, you are invited to enter your name."));
+}
+
+} // namespace quintabble

@@ -1,0 +1,39 @@
+#pragma once
+// The program's own artwork outside the game screen: the logo of the title screen (five black
+// dice, each showing five white pips, set out like the five pips of a die on a light green
+// ground), the program icon with the same motif, and the small die faces of the instructions.
+// Everything is drawn here with QPainter, straight into device pixels, so the pictures are crisp
+// at any device pixel ratio; the small icon sizes are fitted to whole pixels.
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+namespace quintabble {
+
+// The logo is 128 x 128 device-independent pixels.
+constexpr int kLogoSize = 128;
+// The icon sizes the program draws for the desktop.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+enum class LogoGround {
+    Square,  // fills the whole picture: the title screen's logo, the small icons
+    Rounded, // a rounded square on a transparent ground: the larger desktop icons
+};
+
+// The logo motif in a square of `pixels` device pixels.
+QImage logoImage(int pixels, LogoGround ground = LogoGround::Square);
+
+// The title screen's logo at the given device pixel ratio.
+QPixmap logoPixmap(qreal devicePixelRatio);
+
+// The program icon: the logo motif at every size in kIconSizes (a rounded ground from 48 up).
+QIcon programIcon();
+// The picture of one icon size, as the desktop's icon theme holds it.
+QImage programIconImage(int pixels);
+
+// One die face (1..6) of the instructions: a white die with black pips, `size` device-independent
+// pixels square, drawn for the given device pixel ratio.
+QImage dieFaceImage(int face, int size, qreal devicePixelRatio);
+
+} // namespace quintabble

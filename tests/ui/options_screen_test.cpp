@@ -1,0 +1,97 @@
+#include "screen_test_support.h"
+
+#include "platform/sound.h"
+#include "shell/options_screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace quintabble {
+namespace {
+
+class OptionsScreen : public test::ScreenHost {
+protected:
+    OptionsScreen() : sound(&output) {}
+    frmOptions* openOptions() { return screen = open(new frmOptions(&host, sound)); }
+    QRadioButton* option(int index) {
+        return screen->findChild<QRadioButton*>(QString("Option1_%1").arg(index));
+    }
+    QPushButton* ok() { return screen->findChild<QPushButton*>("cmdOK"); }
+
+    RecordingSoundOutput output;
+    Sound sound;
+    frmOptions* screen = nullptr;
+};
+
+TEST_F(OptionsScreen, LaysOutTitleButtonsAndTheirSeparateLabels) {
+    openOptions();
+    test::expectPlaces(screen, {{"lblTitle", 2520, 480, 4440, 840},
+                                {"Option1_0", 3480, 2280, 255, 375},
+                                {"lblSoundsOff", 4200, 2280, 1935, 495},
+                                {"Option1_1", 3480, 3120, 255, 375},
+                                {"lblSoundsOn", 4200, 3120, 1935, 375},
+                                {"cmdOK", 3990, 4680, 1500, 345}});
+    EXPECT_EQ(screen->findChild<QLabel*>("lblTitle")->text(), "Options");
+    EXPECT_EQ(screen->findChild<QLabel*>("lblSoundsOff")->text(), "Sounds Off");
+    EXPECT_EQ(screen->findChild<QLabel*>("lblSoundsOn")->text(), "Sounds On");
+    EXPECT_EQ(screen->findChild<QLabel*>("lblSoundsOn")->palette().color(QPalette::WindowText),
+              QColor(0, 192, 0));
+    EXPECT_TRUE(option(0)->text().isEmpty() && option(1)->text().isEmpty());
+    EXPECT_EQ(ok()->text(), "OK");
+    EXPECT_EQ(screen->focusWidget(), ok());
+}
+
+TEST_F(OptionsScreen, ShowsTheCurrentSwitch) {
+    for (bool on : {true, false}) {
+        sound.SoundOn = on;
+        openOptions();
+        EXPECT_EQ(option(1)->isChecked(), on);
+        EXPECT_EQ(option(0)->isChecked(), !on);
+        EXPECT_EQ(sound.SoundOn, on) << "opening changes nothing";
+    }
+}
+
+TEST_F(OptionsScreen, AClickSwitchesTheSoundAtOnce) {
+    openOptions();
+    QTest::mouseClick(option(0), Qt::LeftButton);
+    EXPECT_FALSE(sound.SoundOn);
+    EXPECT_FALSE(option(1)->isChecked()) << "one group: exactly one is selected";
+    sound.PlaySound("chimes");
+    EXPECT_TRUE(output.names.empty());
+
+    QTest::mouseClick(option(1), Qt::LeftButton);
+    EXPECT_TRUE(sound.SoundOn);
+    EXPECT_FALSE(option(0)->isChecked());
+
+    // The texts beside the buttons are not part of them.
+    QTest::mouseClick(screen->findChild<QLabel*>("lblSoundsOff"), Qt::LeftButton);
+    EXPECT_TRUE(sound.SoundOn);
+    EXPECT_TRUE(option(1)->isChecked());
+
+    // The choice stays when the screen closes and shows when it opens again.
+    QTest::mouseClick(option(0), Qt::LeftButton);
+    QTest::mouseClick(ok(), Qt::LeftButton);
+    EXPECT_TRUE(closedOnce(screen, *closing));
+    EXPECT_FALSE(sound.SoundOn);
+    openOptions();
+    EXPECT_TRUE(option(0)->isChecked());
+}
+
+TEST_F(OptionsScreen, OkEnterAndEscapeClose) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        openOptions();
+        QTest::keyClick(screen->focusWidget(), key);
+        EXPECT_TRUE(closedOnce(screen, *closing)) << key;
+        // Also while an option button has the focus.
+        openOptions();
+        option(1)->setFocus();
+        QTest::keyClick(option(1), key);
+        EXPECT_TRUE(closedOnce(screen, *closing)) << key;
+        EXPECT_TRUE(sound.SoundOn);
+    }
+}
+
+} // namespace
+} // namespace quintabble
