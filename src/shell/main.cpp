@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quintabble");
     QApplication::setOrganizationName("Quintabble");
+    QGuiApplication::setDesktopFileName("com.kelvoran.Quintabble");
     // The program ends from the main window's close, after its closing sound.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -2,6 +2,8 @@
 
 #include "game/game_screen.h"
 #include "platform/ui_units.h"
+#include "shell/logo.h"
+#include "shell/product.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +18,7 @@ namespace quintabble {
 
 namespace {
 
-constexpr const char* kProduct = "Quintabble";
+constexpr const char* kProduct = kProductName;
 constexpr int kAboutLeft = 2265;
 constexpr int kAboutTop = 1680;
 
@@ -44,6 +46,7 @@ long centred(double areaStart, double areaLength, int windowLength) {
 MainWindow::MainWindow(ShellServices services, QWidget* parent)
     : QMainWindow(parent), m_services(std::move(services)), m_clock(this) {
     setWindowTitle(kProduct);
+    setWindowIcon(programIcon());
     setObjectName("frmMain");
     m_client = new QWidget(this);
     m_client->setObjectName("clientArea");
@@ -220,10 +223,22 @@ ChildScreen* MainWindow::openScores() {
     // Every opening reads the file afresh; a pending result is entered by the load.
     return open(m_scores, m_program, m_clock, m_services.questions, m_services.date, ScoreFileLocation::forProgram());
 }
-ChildScreen* MainWindow::openOptions() { return nullptr; }
-ChildScreen* MainWindow::openInstructions() { return nullptr; }
-ChildScreen* MainWindow::openSupport() { return nullptr; }
-ChildScreen* MainWindow::openAbout() { return nullptr; }
-ChildScreen* MainWindow::openTitle() { return nullptr; }
+ChildScreen* MainWindow::openOptions() { return open(m_options, m_services.sound); }
+ChildScreen* MainWindow::openInstructions() { return open(m_instructions); }
+ChildScreen* MainWindow::openSupport() { return open(m_support, m_services.launcher); }
+ChildScreen* MainWindow::openAbout() { return open(m_about); }
+
+ChildScreen* MainWindow::openTitle() {
+    // The title screen opens once, at start-up; its buttons lead into the program.
+    if (m_title) return m_title;
+    auto* title = new frmSplash(m_client, m_services.sound);
+    m_title = title;
+    connect(title, &frmSplash::instructionsRequested, this, [this] { openInstructions(); });
+    connect(title, &frmSplash::playRequested, this, [this] { openGame(); });
+    connect(title, &frmSplash::scoresRequested, this, [this] { openScores(); });
+    connect(title, &frmSplash::exitRequested, this, [this] { close(); });
+    showScreen(title);
+    return title;
+}
 
 } // namespace quintabble

@@ -6,6 +6,11 @@
 
 #include "game/game_screen.h"
 #include "highscores/scores_screen.h"
+#include "shell/about_box.h"
+#include "shell/help_screen.h"
+#include "shell/options_screen.h"
+#include "shell/splash_screen.h"
+#include "shell/support_screen.h"
 #include "platform/platform.h"
 #include "platform/qt_clock.h"
 #include "platform/random_source.h"
@@ -101,11 +106,11 @@ private:
     QWidget* m_client = nullptr;
     QPointer<GameScreen> m_game;
     QPointer<ScoresScreen> m_scores;
-    QPointer<ChildScreen> m_options;
-    QPointer<ChildScreen> m_instructions;
-    QPointer<ChildScreen> m_support;
-    QPointer<ChildScreen> m_about;
-    QPointer<ChildScreen> m_title;
+    QPointer<frmOptions> m_options;
+    QPointer<frmHelp> m_instructions;
+    QPointer<frmSupport> m_support;
+    QPointer<frmAbout> m_about;
+    QPointer<frmSplash> m_title;
 };
 
 } // namespace quintabble
