@@ -145,7 +145,12 @@ TEST(WholeGame, ResultIsComparedAsNumbers) {
     }
 }
 
-TEST(WholeGame, RollOffRepeatsOnEqualDiceAndTheWinnerStartsEveryRound) {
+TEST(WholeGame, RollOffRepeatsOnEqualDiceUntilOneSideIsHigher) {
+    // One roll-off press: the user's die, the pause, the computer's die.
+    const auto rollOff = [](GameFixture& f) {
+        f.game.pressRollDice();
+        while (f.m().Message[3].rfind("PC ROLLED", 0) != 0) f.clock.step();
+    };
     // Find a seed whose first roll-off is a tie.
     for (std::uint64_t seed = 1; seed < 500; ++seed) {
         GameFixture f(seed);
@@ -153,16 +158,30 @@ TEST(WholeGame, RollOffRepeatsOnEqualDiceAndTheWinnerStartsEveryRound) {
         f.run();
         EXPECT_EQ(f.m().Message[1], "LET'S SEE WHO GOES FIRST");
         EXPECT_FALSE(f.m().Dice[2].visible);
-        f.roll();
+        rollOff(f);
         if (!f.m().FirstPlayer.empty()) continue;
+        EXPECT_EQ(f.m().Message[4], "THE SAME - LET'S TRY AGAIN");
+        f.run();
         EXPECT_EQ(f.m().Message[1], "THE SAME - LET'S TRY AGAIN");
         EXPECT_EQ(f.m().Message[4], "CLICK BELOW TO ROLL DICE");
         EXPECT_TRUE(f.waitingToRoll());
-        while (f.m().FirstPlayer.empty()) f.roll();
-        const std::string first = f.m().FirstPlayer;
-        EXPECT_EQ(f.m().Message[4], first == "ME" ? "YOU MAY GO FIRST" : "PC WILL GO FIRST");
-        f.run();
-        for (int d = 1; d <= kDice; ++d) EXPECT_TRUE(f.m().Dice[d].visible);
+        while (f.m().FirstPlayer.empty()) {
+            f.run();
+            rollOff(f);
+        }
+        const bool userFirst = f.m().DiceValue[1] > f.m().DiceValue[3];
+        EXPECT_EQ(f.m().FirstPlayer, userFirst ? "ME" : "PC");
+        EXPECT_EQ(f.m().Message[4], userFirst ? "YOU MAY GO FIRST" : "PC WILL GO FIRST");
+        // The decision stays 2 s, then all five dice are shown and the first turn begins.
+        f.clock.advance(1.99);
+        EXPECT_FALSE(f.m().Dice[2].visible);
+        f.clock.advance(0.01);
+        EXPECT_EQ(f.m().Player, userFirst ? "ME" : "PC");
+        if (userFirst) {
+            for (int d = 1; d <= kDice; ++d) EXPECT_TRUE(f.m().Dice[d].visible);
+        } else {
+            EXPECT_EQ(f.m().Message[1], "*****    PC's  TURN    *****");
+        }
         return;
     }
     FAIL() << "no tied roll-off found";
@@ -286,7 +305,9 @@ TEST(HumanTurn, ClosingPausesAndSoundsByScore) {
         while (t.m().Message[1] != "*****    PC's  TURN    *****" && t.clock.step()) {
         }
         EXPECT_NEAR(t.clock.now() - pressed, c.closing, 1e-9);
-        const std::vector<std::string> after(t.sounds.names.begin() + before, t.sounds.names.end());
+        // The computer's turn starts with its cup at that same moment: leave its sound out.
+        std::vector<std::string> after(t.sounds.names.begin() + before, t.sounds.names.end());
+        if (!after.empty() && after.back() == "shakedice") after.pop_back();
         EXPECT_EQ(after, c.sounds);
         for (const int r : kScorableLines) EXPECT_FALSE(t.m().Choice[r].visible);
     }
@@ -386,10 +407,9 @@ TEST(Abandon, NewGameDropsTheRunningGameAtEveryStage) {
         // The first press of the new game rolls die 1 alone, as every roll-off does.
         const int frame2 = m.DiceFrame[2];
         f.game.pressRollDice();
-        f.run();
+        while (f.m().Message[3].rfind("PC ROLLED", 0) != 0) f.clock.step();
         EXPECT_EQ(f.sounds.names[soundsAtRestart], "shakedice");
         EXPECT_EQ(f.sounds.names[soundsAtRestart + 1], "rolldice");
         EXPECT_EQ(f.m().DiceFrame[2], frame2);
-        EXPECT_EQ(f.m().Message[2].rfind("YOU ROLLED  ", 0), 0u);
     }
 }

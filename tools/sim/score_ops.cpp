@@ -23,6 +23,10 @@ QJsonObject error(const QString& message) {
 std::optional<QString> textField(const QJsonObject& request, const char* key, QString& problem) {
     const QJsonValue value = request.value(QLatin1String(key));
     if (value.isString()) return value.toString();
+    if (value.isUndefined()) {
+        problem = QStringLiteral("missing field \"%1\"").arg(QLatin1String(key));
+        return std::nullopt;
+    }
     problem = QStringLiteral("\"%1\" must be given as text").arg(QLatin1String(key));
     return std::nullopt;
 }
