@@ -38,6 +38,12 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
+    // A left-aligned caption whose text runs past its box grows to the right rather than being cut
+    // off: the faces that stand in for the layout's fonts are not always exactly as narrow.
+    if (align & Qt::AlignLeft) {
+        const int needed = label->sizeHint().width();
+        if (needed > rect.width()) label->resize(needed, rect.height());
+    }
     return label;
 }
 

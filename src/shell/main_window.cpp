@@ -51,7 +51,11 @@ MainWindow::MainWindow(ShellServices services, QWidget* parent)
     m_client = new QWidget(this);
     m_client->setObjectName("clientArea");
     m_client->setAutoFillBackground(true);
-    m_client->setBackgroundRole(QPalette::Button); // the system's button-face colour
+    // The system's button-face colour. (Not through the background role: children would inherit
+    // it and draw their texts in the button-text colour instead of their own.)
+    QPalette clientPalette = m_client->palette();
+    clientPalette.setColor(QPalette::Window, clientPalette.color(QPalette::Button));
+    m_client->setPalette(clientPalette);
     setCentralWidget(m_client);
     buildMenu();
     loadPosition();
