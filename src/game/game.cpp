@@ -29,6 +29,7 @@ void Game::resetBetweenGames() {
     m_model.Cup.visible = false;
     for (int d = 1; d <= kDice; ++d) m_model.Dice[d].visible = true;
     m_model.RollDice.text = "Roll Dice";
+    m_choosing = false;
 }
 
 void Game::pressNewGame() {
@@ -65,7 +66,7 @@ void Game::pressHold(int die) {
 }
 
 void Game::chooseLine(int row) {
-    if (!isScorableLine(row) || !m_model.Choice[row].visible) return;
+    if (!m_choosing || !isScorableLine(row) || !m_model.Choice[row].visible) return;
     for (const int r : kScorableLines) m_model.Choice[r].checked = r == row;
     m_model.SelectedLine = row;
     CalcScore();

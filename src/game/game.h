@@ -90,6 +90,9 @@ private:
     ProgramState& m_program;
     GameScreenModel m_model;
     ComputerPlayer m_computer;
+    // True from the moment the line buttons are offered until the choice is confirmed: a click on a
+    // line button during the closing pauses must not change a confirmed score.
+    bool m_choosing = false;
 };
 
 } // namespace quintabble

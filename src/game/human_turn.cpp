@@ -49,6 +49,7 @@ Task<> Game::MyTurn() {
     }
     m.Message[3] = kChooseLine;
     m.Message[4] = "";
+    m_choosing = true;
 
     m.SelectedLine = 0;
     co_await m_scheduler.until([this] { return m_model.SelectedLine != 0; });
@@ -58,6 +59,7 @@ Task<> Game::MyTurn() {
     m.RollDice.text = "Confirm Selection";
     m.RollDice.visible = true;
     co_await m_scheduler.until([this] { return m_model.SelectionConfirmed; });
+    m_choosing = false;
 
     if (m.LineScore == 0) PlaySound("stupidlaugh");
     if (m.LineScore == 50 || m.ExtraBonus == 100) {

@@ -313,6 +313,21 @@ TEST(HumanTurn, ClosingPausesAndSoundsByScore) {
     }
 }
 
+TEST(HumanTurn, AClickDuringTheClosingPauseChangesNothing) {
+    UserTurn t;
+    t.roll();
+    t.holdAll();
+    t.roll();
+    t.setDice({2, 2, 3, 3, 3});
+    t.choose(12);
+    t.game.pressRollDice(); // confirm
+    t.clock.advance(0.5);   // the line buttons are still shown during the closing pause
+    ASSERT_TRUE(t.m().Choice[1].visible);
+    t.game.chooseLine(1);
+    EXPECT_EQ(t.m().card.UserScore[12], "25");
+    EXPECT_EQ(t.m().card.UserScore[1], "");
+}
+
 TEST(HumanTurn, OnlyOpenLinesGetALineButton) {
     UserTurn t;
     t.m().card.UserScore[4] = "0"; // scored zero earlier: closed
