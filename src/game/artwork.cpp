@@ -357,14 +357,14 @@ void paintPips(QPainter& painter, const Pose& pose, const FaceFrame& f, QColor f
 }
 
 QImage drawDie(int frame, qreal ratio) {
-    QImage image = blankImage(PictureStore::kDieSize, ratio, QImage::Format_RGB32);
-    image.fill(PictureStore::background());
+    QImage image = blankImage(Graphics::kDieSize, ratio, QImage::Format_RGB32);
+    image.fill(Graphics::background());
     const Pose pose = framePose(frame);
     auto world = [&](QVector3D body) { return pose.centre + pose.orientation.rotatedVector(body); };
 
     // The shadow the light casts, and the darker contact shadow right under the die.
     {
-        QImage cast = blankImage(PictureStore::kDieSize, ratio, QImage::Format_ARGB32_Premultiplied);
+        QImage cast = blankImage(Graphics::kDieSize, ratio, QImage::Format_ARGB32_Premultiplied);
         QImage contact = cast;
         cast.fill(Qt::transparent);
         contact.fill(Qt::transparent);
@@ -497,8 +497,8 @@ QLinearGradient leather(double radius, double darken) {
 
 QImage drawCup(int which, qreal ratio) {
     using C = CupShape;
-    QImage image = blankImage(PictureStore::kCupSize, ratio, QImage::Format_RGB32);
-    image.fill(PictureStore::background());
+    QImage image = blankImage(Graphics::kCupSize, ratio, QImage::Format_RGB32);
+    image.fill(Graphics::background());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(ratio, ratio);
@@ -600,7 +600,7 @@ QImage drawCup(int which, qreal ratio) {
 
 // --- The arrow ----------------------------------------------------------------------------------
 QImage drawArrow(qreal ratio) {
-    QImage image = blankImage(PictureStore::kArrowSize, ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blankImage(Graphics::kArrowSize, ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -626,35 +626,35 @@ QImage drawArrow(qreal ratio) {
 
 } // namespace
 
-QColor PictureStore::background() {
+QColor Graphics::background() {
     return QColor(212, 208, 200);
 }
 
-PictureStore::Set& PictureStore::set(qreal devicePixelRatio) {
+Graphics::Set& Graphics::set(qreal devicePixelRatio) {
     return m_sets[qRound(devicePixelRatio * 100)];
 }
 
-QPixmap PictureStore::dieFrame(int frame, qreal devicePixelRatio) {
+QPixmap Graphics::AniDice(int frame, qreal devicePixelRatio) {
     if (frame < 1 || frame > kDieFrames) return {};
     QPixmap& picture = set(devicePixelRatio).dice[std::size_t(frame - 1)];
     if (picture.isNull()) picture = finished(drawDie(frame, devicePixelRatio), devicePixelRatio);
     return picture;
 }
 
-QPixmap PictureStore::cup(int which, qreal devicePixelRatio) {
+QPixmap Graphics::Cup(int which, qreal devicePixelRatio) {
     if (which < 1 || which > kCups) return {};
     QPixmap& picture = set(devicePixelRatio).cups[std::size_t(which - 1)];
     if (picture.isNull()) picture = finished(drawCup(which, devicePixelRatio), devicePixelRatio);
     return picture;
 }
 
-QPixmap PictureStore::arrow(qreal devicePixelRatio) {
+QPixmap Graphics::Arrow1(qreal devicePixelRatio) {
     QPixmap& picture = set(devicePixelRatio).arrow;
     if (picture.isNull()) picture = finished(drawArrow(devicePixelRatio), devicePixelRatio);
     return picture;
 }
 
-QPolygonF PictureStore::dieTopFace() {
+QPolygonF Graphics::dieTopFace() {
     const Pose pose = framePose(1);
     const FaceFrame& top = face(kRestingFaces[0]);
     const QVector3D n = pose.orientation.rotatedVector(top.normal);

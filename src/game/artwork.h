@@ -14,7 +14,7 @@
 
 namespace quintabble::ui {
 
-class PictureStore {
+class Graphics {
 public:
     // Sizes in device-independent pixels.
     static constexpr QSize kDieSize{75, 80};
@@ -30,11 +30,11 @@ public:
     // 1, 3, 2, 6, 4 and 5 uppermost; the three frames after each turn the die over towards the
     // next of those faces (after frame 24 comes frame 1 again), so stepping forward rolls it
     // and stepping backward rolls it back. A null pixmap for any other number.
-    QPixmap dieFrame(int frame, qreal devicePixelRatio = 1.0);
+    QPixmap AniDice(int frame, qreal devicePixelRatio = 1.0);
     // Cup 1 and cup 2 are tilted to either side; shown in turn they shake. Null for any other.
-    QPixmap cup(int which, qreal devicePixelRatio = 1.0);
+    QPixmap Cup(int which, qreal devicePixelRatio = 1.0);
     // A bold arrow pointing left, on a transparent background.
-    QPixmap arrow(qreal devicePixelRatio = 1.0);
+    QPixmap Arrow1(qreal devicePixelRatio = 1.0);
 
     // Where the flat part of the uppermost face lies in every resting frame, in device-independent
     // pixels: the pips that give the die its value are inside this outline.

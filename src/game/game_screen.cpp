@@ -75,7 +75,7 @@ void setTextIfChanged(QLabel* label, const std::string& text) {
 
 } // namespace
 
-GameScreen::GameScreen(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
+frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
                        ProgramState& program)
     : ChildScreen(parent), m_scheduler(clock), m_random(random), m_game(m_scheduler, random, sound, program) {
     setObjectName("frmGame");
@@ -84,10 +84,10 @@ GameScreen::GameScreen(QWidget* parent, Clock& clock, QtClock* wakeSignal, Seede
     setPalette(palette);
     setFont(serif(12, Bold));
     build();
-    if (wakeSignal) connect(wakeSignal, &QtClock::woke, this, &GameScreen::sync);
+    if (wakeSignal) connect(wakeSignal, &QtClock::woke, this, &frmGame::sync);
     m_game.onGameOver = [this] {
         // Opening the next screen goes through the event loop, never from inside the game.
-        QMetaObject::invokeMethod(this, &GameScreen::gameOver, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &frmGame::gameOver, Qt::QueuedConnection);
     };
     // The load step: seed once, random resting dice, arrows, "NEW GAME" with the focus.
     m_random.reseedFromTimeOfDay();
@@ -95,9 +95,9 @@ GameScreen::GameScreen(QWidget* parent, Clock& clock, QtClock* wakeSignal, Seede
     sync();
 }
 
-GameScreen::~GameScreen() { m_game.abandon(); }
+frmGame::~frmGame() { m_game.abandon(); }
 
-void GameScreen::build() {
+void frmGame::build() {
     auto* you = makeLabel(this, "YOU", rectTw(3240, 0, 615, 375), serif(12, Bold | Underline), kOrange, Qt::AlignCenter);
     you->setObjectName("Label2");
     auto* pc = makeLabel(this, "PC", rectTw(4005, 0, 615, 375), serif(12, Bold | Underline), kOrange, Qt::AlignCenter);
@@ -194,18 +194,18 @@ void GameScreen::build() {
     });
 }
 
-void GameScreen::refreshPictures() {
+void frmGame::refreshPictures() {
     // Draw (or fetch) the pictures for the pixel density the screen is shown at now.
     m_pictureRatio = devicePixelRatioF();
     m_shownDieFrame.fill(0);
     m_shownCup = 0;
-    const QPixmap arrow = m_pictures.arrow(m_pictureRatio);
+    const QPixmap arrow = m_pictures.Arrow1(m_pictureRatio);
     for (int r = 1; r <= kArrows; ++r) m_arrow[r]->setPixmap(arrow);
 }
 
-void GameScreen::opened() { sync(); }
+void frmGame::opened() { sync(); }
 
-void GameScreen::sync() {
+void frmGame::sync() {
     const GameScreenModel& m = m_game.model();
     // Shown at another pixel density than last time (moved to another screen): crisp pictures there.
     if (m_pictureRatio != devicePixelRatioF()) refreshPictures();
@@ -227,7 +227,7 @@ void GameScreen::sync() {
     }
     for (int d = 1; d <= kDice; ++d) {
         if (m_shownDieFrame[d] != m.Dice[d].picture) {
-            m_dice[d]->setPixmap(m_pictures.dieFrame(m.Dice[d].picture, m_pictureRatio));
+            m_dice[d]->setPixmap(m_pictures.AniDice(m.Dice[d].picture, m_pictureRatio));
             m_shownDieFrame[d] = m.Dice[d].picture;
         }
         setShown(m_dice[d], m.Dice[d].visible);
@@ -237,7 +237,7 @@ void GameScreen::sync() {
         setShown(m_hold[d], m.Hold[d].visible);
     }
     if (m.Cup.visible && m_shownCup != m.Cup.picture) {
-        m_cup->setPixmap(m_pictures.cup(m.Cup.picture, m_pictureRatio));
+        m_cup->setPixmap(m_pictures.Cup(m.Cup.picture, m_pictureRatio));
         m_shownCup = m.Cup.picture;
     }
     setShown(m_cup, m.Cup.visible);

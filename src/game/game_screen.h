@@ -20,13 +20,13 @@ class QRadioButton;
 
 namespace quintabble {
 
-class GameScreen final : public ChildScreen {
+class frmGame final : public ChildScreen {
     Q_OBJECT
 public:
     // `random` is seeded from the time of day by the load step.
-    GameScreen(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
+    frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
                ProgramState& program);
-    ~GameScreen() override;
+    ~frmGame() override;
 
     Game& game() { return m_game; }
     Scheduler& scheduler() { return m_scheduler; }
@@ -60,7 +60,7 @@ private:
     Scheduler m_scheduler;
     SeededRandom& m_random;
     Game m_game;
-    ui::PictureStore m_pictures;
+    ui::Graphics m_pictures;
     qreal m_pictureRatio = 0;
     int m_shownFocusRequest = -1;
     int m_shownRaise = 0;

@@ -47,7 +47,7 @@ void setTextColor(QLabel* l, const QColor& color) {
 
 } // namespace
 
-ScoresScreen::ScoresScreen(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions,
+frmScores::frmScores(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions,
                            DateSource& date, ScoreFileLocation location)
     : ChildScreen(parent), m_scheduler(clock),
       m_model(m_scheduler, program, questions, date, location.paths()) {
@@ -64,12 +64,12 @@ ScoresScreen::ScoresScreen(QWidget* parent, ProgramState& program, Clock& clock,
     m_focusShown = m_model.focusRequests;
 }
 
-ScoresScreen::~ScoresScreen() {
+frmScores::~frmScores() {
     // The entry of a result may still wait for a name: drop it while the model is alive.
     m_scheduler.abandon();
 }
 
-void ScoresScreen::build() {
+void frmScores::build() {
     using namespace ui;
     const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
     const QColor plain = palette().color(QPalette::WindowText);
@@ -135,11 +135,11 @@ void ScoresScreen::build() {
     connect(m_returnButton, &QPushButton::clicked, this, [this] { m_model.pressReturn(); });
 }
 
-void ScoresScreen::opened() {
+void frmScores::opened() {
     m_model.opened();
 }
 
-void ScoresScreen::refresh() {
+void frmScores::refresh() {
     const ScoreTable& table = m_model.table;
     const QColor plain = palette().color(QPalette::WindowText);
     m_meGamesWon->setText(q(table.MeGamesWon));

@@ -18,14 +18,14 @@ class QPushButton;
 
 namespace quintabble {
 
-class ScoresScreen final : public ChildScreen {
+class frmScores final : public ChildScreen {
     Q_OBJECT
   public:
     // Loads the table from the file (the load steps before the screen is shown). The main
     // window places and shows the screen, then calls opened().
-    ScoresScreen(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions, DateSource& date,
+    frmScores(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions, DateSource& date,
                  ScoreFileLocation location);
-    ~ScoresScreen() override;
+    ~frmScores() override;
 
     // Enters a pending result (perhaps asking for a name), then puts the focus on "Return".
     void opened() override;

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     QtQuestions questions;
     QtDate date;
     QtLauncher launcher;
-    MainWindow window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
+    frmMain window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
     questions.setParent(&window);
     window.show();
     window.openTitle();

@@ -43,7 +43,7 @@ long centred(double areaStart, double areaLength, int windowLength) {
 
 } // namespace
 
-MainWindow::MainWindow(ShellServices services, QWidget* parent)
+frmMain::frmMain(ShellServices services, QWidget* parent)
     : QMainWindow(parent), m_services(std::move(services)), m_clock(this) {
     setWindowTitle(kProduct);
     setWindowIcon(programIcon());
@@ -62,11 +62,11 @@ MainWindow::MainWindow(ShellServices services, QWidget* parent)
     resize(normalOuterSize());
 }
 
-MainWindow::~MainWindow() {
+frmMain::~frmMain() {
     if (m_game) m_game->game().abandon();
 }
 
-void MainWindow::buildMenu() {
+void frmMain::buildMenu() {
     QMenu* game = menuBar()->addMenu("Game");
     game->setObjectName("mnuGame");
     auto add = [this](QMenu* menu, const char* caption, const char* name, auto slot) {
@@ -86,7 +86,7 @@ void MainWindow::buildMenu() {
     add(help, "About", "mnuAbout", [this] { openAbout(); });
 }
 
-void MainWindow::loadPosition() {
+void frmMain::loadPosition() {
     const WorkArea area = m_services.workArea ? m_services.workArea() : WorkArea{};
     const long defaultLeft = centred(area.left, area.width, kOuterWidth);
     const long defaultTop = centred(area.top, area.height, kOuterHeight);
@@ -102,20 +102,20 @@ void MainWindow::loadPosition() {
     m_mainTopPos = static_cast<double>(top);
 }
 
-QSize MainWindow::normalOuterSize() const {
+QSize frmMain::normalOuterSize() const {
     // The outer size is fixed; what the frame takes is known once the window manager framed us.
     const QSize outer(ui::px(kOuterWidth), ui::px(kOuterHeight));
     const QSize frame = frameGeometry().size() - geometry().size();
     return outer - (isVisible() ? frame : QSize(0, 0));
 }
 
-void MainWindow::snapBack() {
+void frmMain::snapBack() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
     const QSize wanted = normalOuterSize();
     if (size() != wanted) resize(wanted);
 }
 
-QPoint MainWindow::placeFor(const ChildScreen* screen) const {
+QPoint frmMain::placeFor(const ChildScreen* screen) const {
     const bool maximised = windowState() & Qt::WindowMaximized;
     double left = maximised ? m_mainLeftPos : 0;
     double top = maximised ? m_mainTopPos : 0;
@@ -127,19 +127,19 @@ QPoint MainWindow::placeFor(const ChildScreen* screen) const {
                   static_cast<int>(std::lround(top / ui::kTwipsPerPixel)));
 }
 
-void MainWindow::placeChildren() {
+void frmMain::placeChildren() {
     if (windowState() & Qt::WindowMinimized) return;
     for (auto* screen : m_client->findChildren<ChildScreen*>(Qt::FindDirectChildrenOnly))
         screen->move(placeFor(screen));
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
+void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     snapBack();
     placeChildren();
 }
 
-void MainWindow::changeEvent(QEvent* event) {
+void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         snapBack();
@@ -147,14 +147,14 @@ void MainWindow::changeEvent(QEvent* event) {
     }
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
+void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The frame is known now: make the outer size right.
     QTimer::singleShot(0, this, [this] { snapBack(); });
 }
 
 template <class Screen, class... Args>
-Screen* MainWindow::open(QPointer<Screen>& slot, Args&&... args) {
+Screen* frmMain::open(QPointer<Screen>& slot, Args&&... args) {
     if (slot) {
         slot->raise();
         return slot;
@@ -165,34 +165,34 @@ Screen* MainWindow::open(QPointer<Screen>& slot, Args&&... args) {
     return screen;
 }
 
-void MainWindow::showScreen(ChildScreen* screen) {
+void frmMain::showScreen(ChildScreen* screen) {
     screen->move(placeFor(screen));
     screen->show();
     screen->raise();
     screen->opened();
 }
 
-GameScreen* MainWindow::openGame() {
+frmGame* frmMain::openGame() {
     if (m_game) {
         m_game->raise();
         return m_game;
     }
-    auto* screen = new GameScreen(m_client, m_clock, &m_clock, m_random, m_services.sound, m_program);
+    auto* screen = new frmGame(m_client, m_clock, &m_clock, m_random, m_services.sound, m_program);
     m_game = screen;
-    connect(screen, &GameScreen::gameOver, this, [this] { openScores(); });
+    connect(screen, &frmGame::gameOver, this, [this] { openScores(); });
     showScreen(screen);
     return screen;
 }
 
-bool MainWindow::gameInProgress() const { return m_game && m_game->game().inProgress(); }
+bool frmMain::gameInProgress() const { return m_game && m_game->game().inProgress(); }
 
-void MainWindow::mnuNewGame_Click() {
+void frmMain::mnuNewGame_Click() {
     if (gameInProgress() &&
         !m_services.questions.askYesNo(kProduct, "Are you sure you want to start a new game ?"))
         return;
     // A loaded game screen stays where it is in the stack: the new game may start behind another
     // screen. A game screen loaded now shows itself on top.
-    GameScreen* screen = m_game ? m_game.data() : openGame();
+    frmGame* screen = m_game ? m_game.data() : openGame();
     // Never drop a game from inside itself: start the new one from the event loop.
     QTimer::singleShot(0, screen, [screen] {
         screen->game().startNewGame();
@@ -200,14 +200,14 @@ void MainWindow::mnuNewGame_Click() {
     });
 }
 
-void MainWindow::mnuExit_Click() {
+void frmMain::mnuExit_Click() {
     if (gameInProgress() &&
         !m_services.questions.askYesNo(kProduct, std::string("Are you sure you want to leave ") + kProduct + "  ?"))
         return;
     close();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_ending) return;
     m_ending = true;
@@ -223,16 +223,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);
 }
 
-ChildScreen* MainWindow::openScores() {
+ChildScreen* frmMain::openScores() {
     // Every opening reads the file afresh; a pending result is entered by the load.
     return open(m_scores, m_program, m_clock, m_services.questions, m_services.date, ScoreFileLocation::forProgram());
 }
-ChildScreen* MainWindow::openOptions() { return open(m_options, m_services.sound); }
-ChildScreen* MainWindow::openInstructions() { return open(m_instructions); }
-ChildScreen* MainWindow::openSupport() { return open(m_support, m_services.launcher); }
-ChildScreen* MainWindow::openAbout() { return open(m_about); }
+ChildScreen* frmMain::openOptions() { return open(m_options, m_services.sound); }
+ChildScreen* frmMain::openInstructions() { return open(m_instructions); }
+ChildScreen* frmMain::openSupport() { return open(m_support, m_services.launcher); }
+ChildScreen* frmMain::openAbout() { return open(m_about); }
 
-ChildScreen* MainWindow::openTitle() {
+ChildScreen* frmMain::openTitle() {
     // The title screen opens once, at start-up; its buttons lead into the program.
     if (m_title) return m_title;
     auto* title = new frmSplash(m_client, m_services.sound);

@@ -36,11 +36,11 @@ struct ShellServices {
     std::function<WorkArea()> workArea;
 };
 
-class MainWindow final : public QMainWindow {
+class frmMain final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(ShellServices services, QWidget* parent = nullptr);
-    ~MainWindow() override;
+    explicit frmMain(ShellServices services, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     // The window's outer size in its normal state, in twips.
     static constexpr int kOuterWidth = 9600;
@@ -51,7 +51,7 @@ public:
     double MainTopPos() const { return m_mainTopPos; }
 
     // Open (create, place, show on top, focus) or bring to the front.
-    GameScreen* openGame();
+    frmGame* openGame();
     ChildScreen* openScores();
     ChildScreen* openOptions();
     ChildScreen* openInstructions();
@@ -64,7 +64,7 @@ public:
     void mnuExit_Click();
 
     bool gameInProgress() const;
-    GameScreen* gameScreen() const { return m_game; }
+    frmGame* gameScreen() const { return m_game; }
     QWidget* clientArea() const { return m_client; }
     ProgramState& program() { return m_program; }
     Clock& clock() { return m_clock; }
@@ -104,8 +104,8 @@ private:
     bool m_ending = false;
 
     QWidget* m_client = nullptr;
-    QPointer<GameScreen> m_game;
-    QPointer<ScoresScreen> m_scores;
+    QPointer<frmGame> m_game;
+    QPointer<frmScores> m_scores;
     QPointer<frmOptions> m_options;
     QPointer<frmHelp> m_instructions;
     QPointer<frmSupport> m_support;

@@ -12,15 +12,15 @@
 #include <cmath>
 #include <vector>
 
-using quintabble::ui::PictureStore;
+using quintabble::ui::Graphics;
 
 namespace {
 
 // The faces uppermost on frames 1, 5, 9, 13, 17 and 21, as the frame model has them.
 constexpr std::array<int, 6> kRestingFace{1, 3, 2, 6, 4, 5};
 
-PictureStore& store() {
-    static PictureStore pictures;
+Graphics& store() {
+    static Graphics pictures;
     return pictures;
 }
 
@@ -82,10 +82,10 @@ TEST_P(ArtworkAtRatio, PicturesHaveTheirSizeInDevicePixels) {
         EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), ratio);
     };
     for (int frame = 1; frame <= 24; ++frame)
-        expect(store().dieFrame(frame, ratio), QSize(75, 80));
-    expect(store().cup(1, ratio), QSize(130, 160));
-    expect(store().cup(2, ratio), QSize(130, 160));
-    expect(store().arrow(ratio), QSize(27, 14));
+        expect(store().AniDice(frame, ratio), QSize(75, 80));
+    expect(store().Cup(1, ratio), QSize(130, 160));
+    expect(store().Cup(2, ratio), QSize(130, 160));
+    expect(store().Arrow1(ratio), QSize(27, 14));
 }
 
 TEST_P(ArtworkAtRatio, DiceAndCupsAreOpaqueAndBorderedByTheTableColour) {
@@ -94,9 +94,9 @@ TEST_P(ArtworkAtRatio, DiceAndCupsAreOpaqueAndBorderedByTheTableColour) {
     const qreal ratio = GetParam();
     std::vector<std::pair<QString, QPixmap>> pictures;
     for (int frame = 1; frame <= 24; ++frame)
-        pictures.emplace_back(QString("frame %1").arg(frame), store().dieFrame(frame, ratio));
-    pictures.emplace_back("cup 1", store().cup(1, ratio));
-    pictures.emplace_back("cup 2", store().cup(2, ratio));
+        pictures.emplace_back(QString("frame %1").arg(frame), store().AniDice(frame, ratio));
+    pictures.emplace_back("cup 1", store().Cup(1, ratio));
+    pictures.emplace_back("cup 2", store().Cup(2, ratio));
     const QRgb table = qRgb(212, 208, 200);
     for (const auto& [name, pixmap] : pictures) {
         SCOPED_TRACE(name.toStdString());
@@ -113,7 +113,7 @@ TEST_P(ArtworkAtRatio, DiceAndCupsAreOpaqueAndBorderedByTheTableColour) {
 
 TEST_P(ArtworkAtRatio, ArrowPointsLeftOnAClearGround) {
     const qreal ratio = GetParam();
-    const QImage image = pixels(store().arrow(ratio));
+    const QImage image = pixels(store().Arrow1(ratio));
     const int w = image.width(), h = image.height();
     for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
         EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
@@ -138,12 +138,12 @@ TEST_P(ArtworkAtRatio, ArrowPointsLeftOnAClearGround) {
 
 TEST_P(ArtworkAtRatio, EachRestingFrameShowsItsFaceOnTop) {
     const qreal ratio = GetParam();
-    const QPolygonF top = QTransform::fromScale(ratio, ratio).map(PictureStore::dieTopFace());
+    const QPolygonF top = QTransform::fromScale(ratio, ratio).map(Graphics::dieTopFace());
     for (int group = 0; group < 6; ++group) {
         const int frame = 4 * group + 1;
         SCOPED_TRACE(QString("frame %1").arg(frame).toStdString());
         int pips = 0;
-        for (const Blob& blob : darkBlobs(pixels(store().dieFrame(frame, ratio)))) {
+        for (const Blob& blob : darkBlobs(pixels(store().AniDice(frame, ratio)))) {
             if (!top.containsPoint(blob.centre, Qt::OddEvenFill)) continue;
             // A pip is a round spot a few pixels wide, not a speck or a smear.
             EXPECT_GT(blob.area, 12 * ratio * ratio);
@@ -159,7 +159,7 @@ TEST_P(ArtworkAtRatio, EveryFrameDiffersFromTheNext) {
     for (int frame = 1; frame <= 24; ++frame) {
         const int next = frame % 24 + 1;
         SCOPED_TRACE(QString("frames %1 and %2").arg(frame).arg(next).toStdString());
-        const QImage a = pixels(store().dieFrame(frame, ratio)), b = pixels(store().dieFrame(next, ratio));
+        const QImage a = pixels(store().AniDice(frame, ratio)), b = pixels(store().AniDice(next, ratio));
         int changed = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x)
@@ -173,18 +173,18 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ArtworkAtRatio, ::testing::Values(1.0, 1.5, 2.0
                          [](const auto& info) { return "x" + std::to_string(int(info.param * 10)); });
 
 TEST(Artwork, PicturesAreDrawnOnceForEachRatio) {
-    PictureStore pictures;
-    EXPECT_EQ(pictures.dieFrame(7).cacheKey(), pictures.dieFrame(7).cacheKey());
-    EXPECT_EQ(pictures.cup(2, 2.0).cacheKey(), pictures.cup(2, 2.0).cacheKey());
-    EXPECT_NE(pictures.dieFrame(7, 1.0).cacheKey(), pictures.dieFrame(7, 2.0).cacheKey());
+    Graphics pictures;
+    EXPECT_EQ(pictures.AniDice(7).cacheKey(), pictures.AniDice(7).cacheKey());
+    EXPECT_EQ(pictures.Cup(2, 2.0).cacheKey(), pictures.Cup(2, 2.0).cacheKey());
+    EXPECT_NE(pictures.AniDice(7, 1.0).cacheKey(), pictures.AniDice(7, 2.0).cacheKey());
 }
 
 TEST(Artwork, NumbersOutsideTheStoreGiveNoPicture) {
-    PictureStore pictures;
-    EXPECT_TRUE(pictures.dieFrame(0).isNull());
-    EXPECT_TRUE(pictures.dieFrame(25).isNull());
-    EXPECT_TRUE(pictures.cup(0).isNull());
-    EXPECT_TRUE(pictures.cup(3).isNull());
+    Graphics pictures;
+    EXPECT_TRUE(pictures.AniDice(0).isNull());
+    EXPECT_TRUE(pictures.AniDice(25).isNull());
+    EXPECT_TRUE(pictures.Cup(0).isNull());
+    EXPECT_TRUE(pictures.Cup(3).isNull());
 }
 
 } // namespace

@@ -23,7 +23,7 @@ struct Screen {
     Sound sound{&sounds};
     ProgramState program;
     QWidget host;
-    GameScreen* screen = new GameScreen(&host, clock, nullptr, random, sound, program);
+    frmGame* screen = new frmGame(&host, clock, nullptr, random, sound, program);
 
     Screen() {
         host.resize(640, 420);

@@ -22,10 +22,10 @@ struct Shell {
     RecordingSoundOutput sounds;
     Sound sound{&sounds};
     WorkArea area{0, 0, 19200, 14400};
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<frmMain> window;
 
     void start() {
-        window = std::make_unique<MainWindow>(
+        window = std::make_unique<frmMain>(
             ShellServices{settings, questions, date, launcher, sound, [this] { return area; }});
         window->closingSoundMs = 0;
         window->show();
@@ -39,7 +39,7 @@ struct Shell {
 
 } // namespace
 
-TEST(MainWindow, CaptionAndMenus) {
+TEST(frmMain, CaptionAndMenus) {
     Shell s;
     s.start();
     EXPECT_EQ(s.window->windowTitle(), "Quintabble");
@@ -62,7 +62,7 @@ TEST(MainWindow, CaptionAndMenus) {
     }
 }
 
-TEST(MainWindow, PositionFromSettingsOrCentred) {
+TEST(frmMain, PositionFromSettingsOrCentred) {
     const struct {
         const char* left;
         const char* top;
@@ -87,7 +87,7 @@ TEST(MainWindow, PositionFromSettingsOrCentred) {
     }
 }
 
-TEST(MainWindow, ClosingSavesThePositionAndPlaysTheDoor) {
+TEST(frmMain, ClosingSavesThePositionAndPlaysTheDoor) {
     Shell s;
     s.settings.set("Quintabble", "Settings", "MainLeft", "1500");
     s.settings.set("Quintabble", "Settings", "MainTop", "900");
@@ -99,7 +99,7 @@ TEST(MainWindow, ClosingSavesThePositionAndPlaysTheDoor) {
     EXPECT_TRUE(s.questions.asked.empty()) << "the close box asks nothing";
 }
 
-TEST(MainWindow, ClosingMaximisedKeepsTheOldPosition) {
+TEST(frmMain, ClosingMaximisedKeepsTheOldPosition) {
     Shell s;
     s.settings.set("Quintabble", "Settings", "MainLeft", "1500");
     s.start();
@@ -109,12 +109,12 @@ TEST(MainWindow, ClosingMaximisedKeepsTheOldPosition) {
     EXPECT_EQ(s.settings.get("Quintabble", "Settings", "MainLeft", ""), "1500");
 }
 
-TEST(MainWindow, ChildScreensGoHomeOrToTheSavedOriginWhenMaximised) {
+TEST(frmMain, ChildScreensGoHomeOrToTheSavedOriginWhenMaximised) {
     Shell s;
     s.settings.set("Quintabble", "Settings", "MainLeft", "1500");
     s.settings.set("Quintabble", "Settings", "MainTop", "900");
     s.start();
-    GameScreen* game = s.window->openGame();
+    frmGame* game = s.window->openGame();
     EXPECT_EQ(game->pos(), QPoint(0, 0));
     s.window->setWindowState(Qt::WindowMaximized);
     QApplication::processEvents();
@@ -124,7 +124,7 @@ TEST(MainWindow, ChildScreensGoHomeOrToTheSavedOriginWhenMaximised) {
     EXPECT_EQ(game->pos(), QPoint(0, 0));
 }
 
-TEST(MainWindow, NewGameAsksOnlyWhileAGameRuns) {
+TEST(frmMain, NewGameAsksOnlyWhileAGameRuns) {
     Shell s;
     s.start();
     s.action("mnuNewGame")->trigger();
@@ -145,7 +145,7 @@ TEST(MainWindow, NewGameAsksOnlyWhileAGameRuns) {
     EXPECT_TRUE(s.window->isVisible()) << "answered No";
 }
 
-TEST(MainWindow, ExitWithNoGameAsksNothing) {
+TEST(frmMain, ExitWithNoGameAsksNothing) {
     Shell s;
     s.start();
     s.action("mnuExit")->trigger();

@@ -52,14 +52,14 @@ class ScoresScreenTest : public testing::Test {
     ProgramState program;
     ScriptedQuestions questions;
     FixedDate date{"5/6/2024"};
-    QPointer<ScoresScreen> screen;
+    QPointer<frmScores> screen;
 
     // As the main window opens it: create (the load), show, then the steps after showing.
     void open(const std::string& userFinal = "", const std::string& pcFinal = "") {
         delete screen.data();
         program.UserFinal = userFinal;
         program.PCFinal = pcFinal;
-        screen = new ScoresScreen(nullptr, program, clock, questions, date, ScoreFileLocation::file(file));
+        screen = new frmScores(nullptr, program, clock, questions, date, ScoreFileLocation::file(file));
         screen->show();
         screen->opened();
         clock.runUntilIdle();
@@ -266,7 +266,7 @@ TEST_F(ScoreFileLocationTest, OtherwiseTheUsersOwnCopyStartingFromTheProgramsTab
     ScriptedQuestions questions;
     FixedDate date("5/6/2024");
     {
-        ScoresScreen screen(nullptr, state, clock, questions, date, first);
+        frmScores screen(nullptr, state, clock, questions, date, first);
         screen.opened();
         clock.runUntilIdle();
     }

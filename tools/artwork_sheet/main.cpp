@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QTextStream>
 
-using quintabble::ui::PictureStore;
+using quintabble::ui::Graphics;
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -27,15 +27,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    PictureStore store;
+    Graphics store;
     QElapsedTimer timer;
     timer.start();
     std::vector<QPixmap> dice;
-    for (int frame = 1; frame <= PictureStore::kDieFrames; ++frame)
-        dice.push_back(store.dieFrame(frame, ratio));
+    for (int frame = 1; frame <= Graphics::kDieFrames; ++frame)
+        dice.push_back(store.AniDice(frame, ratio));
     const qint64 diceTime = timer.nsecsElapsed();
-    const QPixmap cup1 = store.cup(1, ratio), cup2 = store.cup(2, ratio);
-    const QPixmap arrow = store.arrow(ratio);
+    const QPixmap cup1 = store.Cup(1, ratio), cup2 = store.Cup(2, ratio);
+    const QPixmap arrow = store.Arrow1(ratio);
     const qint64 allTime = timer.nsecsElapsed();
     QTextStream(stdout) << QString(
                                "ratio %1: 24 die frames %2 ms, cups and arrow %3 ms, all 27 pictures %4 ms\n")
@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
                                .arg(allTime / 1e6, 0, 'f', 1);
 
     // Four frames of a group to a row, one row per resting face; the cups and the arrow beside.
-    const int cellW = PictureStore::kDieSize.width() + 8, cellH = PictureStore::kDieSize.height() + 20;
+    const int cellW = Graphics::kDieSize.width() + 8, cellH = Graphics::kDieSize.height() + 20;
     const int diceW = 4 * cellW + 8;
-    const QSize logical(diceW + PictureStore::kCupSize.width() * 2 + 32, 6 * cellH + 28);
+    const QSize logical(diceW + Graphics::kCupSize.width() * 2 + 32, 6 * cellH + 28);
     QImage sheet(logical * ratio, QImage::Format_RGB32);
     sheet.setDevicePixelRatio(ratio);
     sheet.fill(QColor(246, 246, 246));
@@ -57,22 +57,22 @@ int main(int argc, char** argv) {
     painter.setFont(font);
     painter.setPen(QColor(40, 40, 40));
     painter.drawText(QPointF(8, 16), QString("Quintabble pictures at device pixel ratio %1").arg(ratio));
-    for (int frame = 1; frame <= PictureStore::kDieFrames; ++frame) {
+    for (int frame = 1; frame <= Graphics::kDieFrames; ++frame) {
         const int row = (frame - 1) / 4, column = (frame - 1) % 4;
         const QPointF at(8 + column * cellW, 28 + row * cellH);
         painter.drawPixmap(at, dice[std::size_t(frame - 1)]);
-        painter.drawText(at + QPointF(2, PictureStore::kDieSize.height() + 13),
+        painter.drawText(at + QPointF(2, Graphics::kDieSize.height() + 13),
                          QString("frame %1").arg(frame));
     }
     const double cupsX = diceW + 8;
     painter.drawPixmap(QPointF(cupsX, 28), cup1);
-    painter.drawPixmap(QPointF(cupsX + PictureStore::kCupSize.width() + 8, 28), cup2);
-    painter.drawText(QPointF(cupsX, 28 + PictureStore::kCupSize.height() + 13), "cup 1");
+    painter.drawPixmap(QPointF(cupsX + Graphics::kCupSize.width() + 8, 28), cup2);
+    painter.drawText(QPointF(cupsX, 28 + Graphics::kCupSize.height() + 13), "cup 1");
     painter.drawText(
-        QPointF(cupsX + PictureStore::kCupSize.width() + 8, 28 + PictureStore::kCupSize.height() + 13),
+        QPointF(cupsX + Graphics::kCupSize.width() + 8, 28 + Graphics::kCupSize.height() + 13),
         "cup 2");
     // The arrow on the screen's colour, on white and on black, to show its transparent ground.
-    const QColor grounds[] = {PictureStore::background(), Qt::white, Qt::black};
+    const QColor grounds[] = {Graphics::background(), Qt::white, Qt::black};
     for (int i = 0; i < 3; ++i) {
         const QRectF box(cupsX + i * 44, 220, 40, 26);
         painter.fillRect(box, grounds[i]);
