@@ -4,6 +4,7 @@
 #include "platform/qt_sound.h"
 #include "platform/sound.h"
 #include "shell/main_window.h"
+#include "shell/termination.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     QtLauncher launcher;
     MainWindow window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
     questions.setParent(&window);
+    closeOnTermination(window);
     window.show();
     window.openTitle();
     return app.exec();
