@@ -131,11 +131,13 @@ private:
         if (m_listed) return;
         m_listed = true;
         const QDir folder(m_folder);
-        const QFileInfoList files =
-            folder.entryInfoList({QStringLiteral("*.wav")}, QDir::Files | QDir::Readable, QDir::Name);
+        // Regular files only: a named pipe or a device would block the thread on its first read.
+        // (The extension is checked by hand: a wildcard filter costs a regular-expression engine.)
+        const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
         for (const QFileInfo& info : files) {
             const QString name = info.fileName();
-            m_files.try_emplace(name.left(name.size() - 4).toLower(), info.filePath());
+            if (name.size() > 4 && name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+                m_files.try_emplace(name.left(name.size() - 4).toLower(), info.filePath());
         }
     }
 

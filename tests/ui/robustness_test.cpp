@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,10 @@ public:
             std::lock_guard lock(m_mutex);
             m_names.push_back(outcome.name);
         });
+    }
+    bool only(const std::string& name) {
+        std::lock_guard lock(m_mutex);
+        return m_names == std::vector<std::string>{name};
     }
     bool has(const std::string& name) {
         std::lock_guard lock(m_mutex);
@@ -263,6 +268,22 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
         }
         ::chmod(QFile::encodeName(place.program).constData(), 0755);
     }
+}
+
+// Start-up does only what the title screen needs: the game screen with its pictures and the
+// instructions document are made when first opened, and the only sound asked for is "Title".
+TEST(StartUp, MakesOnlyTheTitleScreen) {
+    Surroundings place;
+    Program run(place);
+    run.showTitle();
+    QApplication::processEvents();
+    EXPECT_EQ(run.window->findChild<GameScreen*>(), nullptr);
+    EXPECT_EQ(run.window->findChild<QWidget*>("frmHelp"), nullptr);
+    EXPECT_EQ(run.window->findChild<QTextDocument*>(), nullptr) << "a rich-text document was built";
+    EXPECT_TRUE(run.heard.only("Title"));
+    run.window->openInstructions();
+    EXPECT_NE(run.window->findChild<QTextDocument*>(), nullptr);
+    run.close();
 }
 
 // Closing the window ends everything that runs, wherever it stands: no coroutine frame and no
