@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <cstdlib>
+
 using namespace quintabble;
 
 int main(int argc, char** argv) {
@@ -39,5 +41,9 @@ int main(int argc, char** argv) {
     closeOnTermination(window);
     window.show();
     window.openTitle();
-    return app.exec();
+    const int code = app.exec();
+    // Closing ends the program at once. A sound server that never answered still holds the audio
+    // thread, and Qt Multimedia's clean-up at exit would wait for it: leave without that.
+    if (!output.shutDown()) std::_Exit(code);
+    return code;
 }
