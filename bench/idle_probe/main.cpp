@@ -40,7 +40,8 @@ void runFor(double seconds) {
 }
 
 bool runUntil(const std::function<bool()>& done, double limit = 15) {
-    for (double waited = 0; !done() && waited < limit; waited += 0.05) runFor(0.05);
+    for (double waited = 0; !done() && waited < limit; waited += 0.05)
+        runFor(0.05);
     return done();
 }
 
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
     ScriptedQuestions questions;
     QtDate date;
     RecordingLauncher launcher;
-    MainWindow window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea,
-                                    [&] { return ScoreFileLocation::file(scratch.filePath("Quintabble.sco")); }});
+    MainWindow window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea, [&] {
+                                        return ScoreFileLocation::file(scratch.filePath("Quintabble.sco"));
+                                    }});
     window.closingSoundMs = 0;
     window.show();
     window.openTitle();
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
     measure("game screen before a game", seconds);
 
     window.findChild<QAction*>("mnuNewGame")->trigger();
-    if (!runUntil([&] { return window.gameInProgress() && window.gameScreen()->rollDiceButton()->isVisible(); })) {
+    if (!runUntil(
+            [&] { return window.gameInProgress() && window.gameScreen()->rollDiceButton()->isVisible(); })) {
         std::printf("the game did not come to its first wait\n");
         return 2;
     }

@@ -76,7 +76,8 @@ int waitFor(pid_t pid, int pidfd, double limit) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: map-wait [--title TEXT] [--settle S] [--timeout S] [--term] -- PROGRAM ARGS...\n");
+    std::fprintf(stderr,
+                 "usage: map-wait [--title TEXT] [--settle S] [--timeout S] [--term] -- PROGRAM ARGS...\n");
     return 2;
 }
 
@@ -89,11 +90,16 @@ int main(int argc, char** argv) {
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         const bool hasValue = i + 1 < argc;
-        if (!std::strcmp(argv[i], "--title") && hasValue) title = argv[++i], anyTitle = false;
-        else if (!std::strcmp(argv[i], "--settle") && hasValue) settle = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--timeout") && hasValue) timeout = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--term")) terminate = true;
-        else return usage();
+        if (!std::strcmp(argv[i], "--title") && hasValue)
+            title = argv[++i], anyTitle = false;
+        else if (!std::strcmp(argv[i], "--settle") && hasValue)
+            settle = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--timeout") && hasValue)
+            timeout = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--term"))
+            terminate = true;
+        else
+            return usage();
     }
     if (i + 1 >= argc) return usage();
     char** command = argv + i + 1;
@@ -105,12 +111,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int s = 0; s < screenNumber; ++s) xcb_screen_next(&screens);
+    for (int s = 0; s < screenNumber; ++s)
+        xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
     const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME");
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     // Checked, so the mask is in force before the program starts.
-    if (xcb_generic_error_t* error = xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask))) {
+    if (xcb_generic_error_t* error =
+            xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask))) {
         free(error);
         std::fprintf(stderr, "map-wait: cannot watch the root window\n");
         return 2;
@@ -131,9 +139,8 @@ int main(int argc, char** argv) {
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mapped < 0) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
                 const double at = seconds();
-                if (!map->override_redirect &&
-                    (anyTitle || property(c, map->window, netWmName) == title ||
-                     property(c, map->window, XCB_ATOM_WM_NAME) == title))
+                if (!map->override_redirect && (anyTitle || property(c, map->window, netWmName) == title ||
+                                                property(c, map->window, XCB_ATOM_WM_NAME) == title))
                     mapped = at;
             }
             free(event);
@@ -155,7 +162,8 @@ int main(int argc, char** argv) {
         if (fds[1].revents & POLLIN) {
             int status = 0;
             waitpid(pid, &status, 0);
-            std::fprintf(stderr, "map-wait: %s ended (status %d) before its window appeared\n", command[0], status);
+            std::fprintf(stderr, "map-wait: %s ended (status %d) before its window appeared\n", command[0],
+                         status);
             return 1;
         }
     }

@@ -35,7 +35,8 @@ TEST(QtClock, WakesInTimeOrderAndNeverEarly) {
     EXPECT_EQ(clock.pending(), 5u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 5; }, 2000));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
-    for (double late : lateness) EXPECT_GE(late, 0.0);
+    for (double late : lateness)
+        EXPECT_GE(late, 0.0);
     EXPECT_EQ(clock.pending(), 0u);
     EXPECT_EQ(woke.count(), 5);
 }
@@ -50,7 +51,7 @@ TEST(QtClock, CancelledWakeUpsNeverRun) {
     clock.cancel(first); // the earliest: the timer moves on to the next one
     clock.cancel(first); // twice is harmless
     clock.cancel(third);
-    clock.cancel(9999);  // as is an id never given out
+    clock.cancel(9999); // as is an id never given out
     EXPECT_EQ(clock.pending(), 1u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fired.empty(); }, 2000));
     QTest::qWait(15);
@@ -63,7 +64,8 @@ TEST(QtClock, AWakeUpMadeInsideAnotherWaitsForTheNextTurnOfTheLoop) {
     QtClock clock;
     bool eventHandled = false, innerRan = false, eventHandledFirst = false;
     clock.schedule(clock.now(), [&] {
-        QMetaObject::invokeMethod(&clock, [&] { eventHandled = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &clock, [&] { eventHandled = true; }, Qt::QueuedConnection);
         clock.schedule(clock.now() - 1.0, [&] { // due at once
             innerRan = true;
             eventHandledFirst = eventHandled;

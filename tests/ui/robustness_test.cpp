@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 QByteArray junk(int size) {
     QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
     return bytes;
 }
 
@@ -64,14 +65,15 @@ struct Surroundings {
         QDir().mkpath(user);
         QDir().mkpath(config + "/Quintabble");
         for (const char* name : {"title", "shakedice", "doorshut"})
-            QFile::copy(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/%1.wav").arg(name), sounds + "/" + name + ".wav");
+            QFile::copy(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/%1.wav").arg(name),
+                        sounds + "/" + name + ".wav");
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
     }
 };
 
 // The sound requests the audio thread has dealt with, by name as asked for.
 class Heard {
-public:
+  public:
     void attach(QtSoundOutput& output) {
         output.setOutcomeHandler([this](const QtSoundOutput::Outcome& outcome) {
             std::lock_guard lock(m_mutex);
@@ -87,7 +89,7 @@ public:
         return std::find(m_names.begin(), m_names.end(), name) != m_names.end();
     }
 
-private:
+  private:
     std::mutex m_mutex;
     std::vector<std::string> m_names;
 };
@@ -109,9 +111,8 @@ struct Program {
     explicit Program(Surroundings& surroundings) : place(surroundings) {
         heard.attach(output);
         window = std::make_unique<MainWindow>(ShellServices{
-            settings, questions, date, launcher, sound, desktopWorkArea, [this] {
-                return ScoreFileLocation::choose(place.program, place.user, place.programWritable);
-            }});
+            settings, questions, date, launcher, sound, desktopWorkArea,
+            [this] { return ScoreFileLocation::choose(place.program, place.user, place.programWritable); }});
         window->closingSoundMs = 0;
     }
 
@@ -127,7 +128,8 @@ struct Program {
     void startGame() {
         window->findChild<QAction*>("mnuNewGame")->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->gameInProgress(); }, kWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->gameScreen()->rollDiceButton()->isVisible(); }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->gameScreen()->rollDiceButton()->isVisible(); }, kWaitMs));
     }
 
     // "Roll Dice" pressed: the cup shakes (the roll runs on for about 3.5 s).
@@ -135,7 +137,8 @@ struct Program {
         GameScreen* game = window->gameScreen();
         QTest::mouseClick(game->rollDiceButton(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return game->game().model().Cup.visible; }, kWaitMs));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("shakedice"); }, kWaitMs)) << "the cup's sound hangs";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("shakedice"); }, kWaitMs))
+            << "the cup's sound hangs";
     }
 
     // A finished game's result opens the high-score screen, which asks for a name.
@@ -164,7 +167,8 @@ struct Program {
 
     void close() {
         window->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("doorshut"); }, kWaitMs)) << "the closing sound hangs";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("doorshut"); }, kWaitMs))
+            << "the closing sound hangs";
     }
 
     // Title screen, a game started and rolling, a high score entered by name, the close box.
@@ -206,12 +210,12 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
         bool scoresWritable = true;
     } cases[] = {
         {"settings that are not numbers",
-         [](Surroundings& s) {
-             writeFile(s.settingsFile, "[Settings]\nMainLeft=abc\nMainTop=1e999\n");
-         }},
+         [](Surroundings& s) { writeFile(s.settingsFile, "[Settings]\nMainLeft=abc\nMainTop=1e999\n"); }},
         {"a settings file of binary junk", [](Surroundings& s) { writeFile(s.settingsFile, junk(3000)); }},
         {"a corrupt title sound",
-         [](Surroundings& s) { writeFile(s.sounds + "/title.wav", "RIFF\xff\xff\xff\x7fWAVEfmt " + junk(500)); }},
+         [](Surroundings& s) {
+             writeFile(s.sounds + "/title.wav", "RIFF\xff\xff\xff\x7fWAVEfmt " + junk(500));
+         }},
         {"a zero-length title sound", [](Surroundings& s) { writeFile(s.sounds + "/title.wav", {}); }},
         {"a title sound that never loads (a named pipe nobody writes)",
          [](Surroundings& s) {
