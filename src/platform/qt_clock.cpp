@@ -1,46 +1,94 @@
 #include "platform/qt_clock.h"
 
-#include <QTimer>
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace quintabble {
 
-QtClock::QtClock(QObject* parent) : QObject(parent) { m_elapsed.start(); }
+namespace {
 
-QtClock::~QtClock() {
-    for (auto& [id, timer] : m_timers) delete timer;
+// CLOCK_MONOTONIC, which is also what std::chrono::steady_clock reads on Linux.
+double monotonicSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-double QtClock::now() const { return static_cast<double>(m_elapsed.nsecsElapsed()) * 1e-9; }
+} // namespace
+
+QtClock::QtClock(QObject* parent) : QObject(parent) {
+    m_timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_timer < 0) qFatal("QtClock: no timerfd");
+    m_notifier = new QSocketNotifier(m_timer, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QtClock::fire);
+}
+
+QtClock::~QtClock() {
+    delete m_notifier;
+    ::close(m_timer);
+}
+
+double QtClock::now() const {
+    return monotonicSeconds();
+}
 
 Clock::Id QtClock::schedule(double at, std::function<void()> fn) {
     const Id id = m_next++;
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    // Round up to whole milliseconds so the timer never fires before the moment asked for.
-    const double delay = std::max(0.0, at - now());
-    timer->setInterval(static_cast<int>(std::ceil(delay * 1000.0)));
-    connect(timer, &QTimer::timeout, this, [this, id, fn = std::move(fn)] {
-        const auto it = m_timers.find(id);
-        if (it == m_timers.end()) return;
-        it->second->deleteLater();
-        m_timers.erase(it);
-        fn();
-        emit woke();
-    });
-    m_timers.emplace(id, timer);
-    timer->start();
+    const auto place = m_queue.emplace(at, id);
+    m_wakeUps.emplace(id, WakeUp{std::move(fn), place});
+    if (place == m_queue.begin()) arm();
     return id;
 }
 
 void QtClock::cancel(Id id) {
-    const auto it = m_timers.find(id);
-    if (it == m_timers.end()) return;
-    it->second->stop();
-    it->second->deleteLater();
-    m_timers.erase(it);
+    const auto it = m_wakeUps.find(id);
+    if (it == m_wakeUps.end()) return;
+    const bool first = it->second.place == m_queue.begin();
+    m_queue.erase(it->second.place);
+    m_wakeUps.erase(it);
+    if (first) arm();
+}
+
+void QtClock::arm() {
+    itimerspec when{};
+    if (!m_queue.empty()) {
+        // Absolute time on the monotonic clock, never zero (which would disarm the timer).
+        const double at = std::max(m_queue.begin()->first, 1e-9);
+        when.it_value.tv_sec = static_cast<time_t>(std::floor(at));
+        when.it_value.tv_nsec = static_cast<long>(std::ceil((at - std::floor(at)) * 1e9));
+        if (when.it_value.tv_nsec >= 1'000'000'000) {
+            ++when.it_value.tv_sec;
+            when.it_value.tv_nsec -= 1'000'000'000;
+        }
+    }
+    timerfd_settime(m_timer, TFD_TIMER_ABSTIME, &when, nullptr);
+}
+
+void QtClock::fire() {
+    std::uint64_t expirations = 0;
+    [[maybe_unused]] const auto got = ::read(m_timer, &expirations, sizeof expirations);
+    // Only what was due and scheduled when the timer went off runs now; anything a callback
+    // schedules for "now" waits for the next turn of the event loop, so input is seen between.
+    const double due = now();
+    const Id newest = m_next - 1;
+    while (!m_queue.empty()) {
+        auto first = m_queue.begin();
+        while (first != m_queue.end() && first->second > newest)
+            ++first;
+        if (first == m_queue.end() || first->first > due) break;
+        const auto it = m_wakeUps.find(first->second);
+        std::function<void()> fn = std::move(it->second.fn);
+        m_queue.erase(first);
+        m_wakeUps.erase(it);
+        fn();
+        emit woke();
+    }
+    arm();
 }
 
 } // namespace quintabble

@@ -1,38 +1,51 @@
 #pragma once
-// The game's clock on the Qt event loop: a steady elapsed timer and precise single-shot timers.
-// Nothing polls: while the game waits for the user, no timer is pending at all.
+// The game's clock on the Qt event loop: steady elapsed seconds and one-shot wake-ups.
+// The wake-ups run off one kernel timer (a timerfd) set to the earliest of them with nanosecond
+// precision, so a pause ends within a fraction of a millisecond of its time, where a Qt timer
+// of whole milliseconds would add half a millisecond to every step of an animation. Nothing
+// polls: while the game waits for the user, no wake-up is pending and the timer is disarmed.
 
 #include "platform/clock.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
+#include <map>
 #include <unordered_map>
 
-class QTimer;
+class QSocketNotifier;
 
 namespace quintabble {
 
 class QtClock final : public QObject, public Clock {
     Q_OBJECT
-public:
+  public:
     explicit QtClock(QObject* parent = nullptr);
     ~QtClock() override;
 
     double now() const override;
     Id schedule(double at, std::function<void()> fn) override;
     void cancel(Id id) override;
-    std::size_t pending() const override { return m_timers.size(); }
+    std::size_t pending() const override { return m_wakeUps.size(); }
 
-signals:
+  signals:
     // After every wake-up has run its callback: the model may have changed.
     void woke();
 
-private:
-    QElapsedTimer m_elapsed;
+  private:
+    using Queue = std::multimap<double, Id>; // by time, then in the order scheduled
+    struct WakeUp {
+        std::function<void()> fn;
+        Queue::iterator place;
+    };
+    void fire();
+    void arm();
+
+    int m_timer = -1;
+    QSocketNotifier* m_notifier = nullptr;
     Id m_next = 1;
-    std::unordered_map<Id, QTimer*> m_timers;
+    Queue m_queue;
+    std::unordered_map<Id, WakeUp> m_wakeUps;
 };
 
 } // namespace quintabble

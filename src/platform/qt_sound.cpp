@@ -131,11 +131,13 @@ private:
         if (m_listed) return;
         m_listed = true;
         const QDir folder(m_folder);
-        const QFileInfoList files =
-            folder.entryInfoList({QStringLiteral("*.wav")}, QDir::Files | QDir::Readable, QDir::Name);
+        // Regular files only: a named pipe or a device would block the thread on its first read.
+        // (The extension is checked by hand: a wildcard filter costs a regular-expression engine.)
+        const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
         for (const QFileInfo& info : files) {
             const QString name = info.fileName();
-            m_files.try_emplace(name.left(name.size() - 4).toLower(), info.filePath());
+            if (name.size() > 4 && name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+                m_files.try_emplace(name.left(name.size() - 4).toLower(), info.filePath());
         }
     }
 
@@ -153,11 +155,15 @@ QtSoundOutput::QtSoundOutput(const QString& folder)
     m_thread->setObjectName(QStringLiteral("sound"));
 }
 
-QtSoundOutput::~QtSoundOutput() {
+QtSoundOutput::~QtSoundOutput() { shutDown(); }
+
+bool QtSoundOutput::shutDown() {
+    if (m_shutDown) return m_clean;
+    m_shutDown = true;
     if (!m_started) {
         delete m_worker;
         delete m_thread;
-        return;
+        return m_clean;
     }
     // Requests still queued are dropped; the worker, with the sink that may be playing, is deleted
     // on its own thread as the thread ends.
@@ -166,9 +172,12 @@ QtSoundOutput::~QtSoundOutput() {
     m_thread->quit();
     if (m_thread->wait(QDeadlineTimer(kShutdownWaitMs))) {
         delete m_thread;
+    } else {
+        // The thread is stuck in a sound server that does not answer. The program is closing:
+        // leave the thread to end on its own rather than wait any longer.
+        m_clean = false;
     }
-    // Otherwise the thread is stuck in a sound server that does not answer. The program is
-    // closing: leave the thread to end on its own rather than wait any longer.
+    return m_clean;
 }
 
 void QtSoundOutput::startThread() {
@@ -179,6 +188,7 @@ void QtSoundOutput::startThread() {
 }
 
 void QtSoundOutput::play(const std::string& name) {
+    if (m_shutDown) return;
     startThread();
     const std::uint64_t request = ++m_worker->latestRequest;
     const auto askedAt = std::chrono::steady_clock::now();
@@ -188,6 +198,7 @@ void QtSoundOutput::play(const std::string& name) {
 }
 
 void QtSoundOutput::preload(const std::string& name) {
+    if (m_shutDown) return;
     startThread();
     SoundWorker* worker = m_worker;
     const QString key = keyOf(name);
@@ -196,6 +207,7 @@ void QtSoundOutput::preload(const std::string& name) {
 }
 
 void QtSoundOutput::setOutcomeHandler(std::function<void(const Outcome&)> handler) {
+    if (m_shutDown) return;
     m_worker->onOutcome = std::move(handler);
 }
 

@@ -7,9 +7,9 @@
 //
 // Create it after the QApplication and destroy it before; nothing touches the disk or the audio
 // system until the first play() or preload(). Destroying it stops the sound that is playing.
-// Should the audio thread be stuck in a sound server that never answers, destruction gives up
-// after 2 s, though Qt Multimedia's own clean-up at exit then still waits for that server's
-// time-out (30 s).
+// Should the audio thread be stuck in a sound server that never answers, shutting down gives up
+// after 2 s and says so: Qt Multimedia's own clean-up at exit would then still wait for that
+// server's time-out (about 30 s from the first request), so the program ends without it.
 
 #include "platform/sound.h"
 
@@ -48,12 +48,19 @@ public:
     // For tests and tools; set it before the first play().
     void setOutcomeHandler(std::function<void(const Outcome&)> handler);
 
+    // Stops the sound and ends the audio thread (the destructor does this too); later requests
+    // play nothing. False when that thread is stuck in a sound server that does not answer and
+    // was left behind.
+    bool shutDown();
+
 private:
     void startThread();
 
     QThread* m_thread;
     SoundWorker* m_worker;
     bool m_started = false;
+    bool m_shutDown = false;
+    bool m_clean = true;
 };
 
 } // namespace quintabble

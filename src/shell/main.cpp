@@ -4,9 +4,12 @@
 #include "platform/qt_sound.h"
 #include "platform/sound.h"
 #include "shell/main_window.h"
+#include "shell/termination.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+
+#include <cstdlib>
 
 using namespace quintabble;
 
@@ -35,7 +38,12 @@ int main(int argc, char** argv) {
     QtLauncher launcher;
     frmMain window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
     questions.setParent(&window);
+    closeOnTermination(window);
     window.show();
     window.openTitle();
-    return app.exec();
+    const int code = app.exec();
+    // Closing ends the program at once. A sound server that never answered still holds the audio
+    // thread, and Qt Multimedia's clean-up at exit would wait for it: leave without that.
+    if (!output.shutDown()) std::_Exit(code);
+    return code;
 }

@@ -225,7 +225,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 ChildScreen* frmMain::openScores() {
     // Every opening reads the file afresh; a pending result is entered by the load.
-    return open(m_scores, m_program, m_clock, m_services.questions, m_services.date, ScoreFileLocation::forProgram());
+    return open(m_scores, m_program, m_clock, m_services.questions, m_services.date,
+                m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram());
 }
 ChildScreen* frmMain::openOptions() { return open(m_options, m_services.sound); }
 ChildScreen* frmMain::openInstructions() { return open(m_instructions); }

@@ -34,6 +34,9 @@ struct ShellServices {
     DesktopLauncher& launcher;
     Sound& sound;
     std::function<WorkArea()> workArea;
+    // Where the high-score file lives; by default the program directory's file (or the user's
+    // own copy when that folder cannot be written).
+    std::function<ScoreFileLocation()> scoreFile = {};
 };
 
 class frmMain final : public QMainWindow {

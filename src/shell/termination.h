@@ -1,0 +1,14 @@
+#pragma once
+// A request to end the program from outside (SIGTERM from a session that logs out or a service
+// manager, SIGINT from Ctrl-C in a terminal) closes the main window exactly as its close box
+// does: the closing sound, the saved position, and the program ends. The signal itself only
+// writes a byte to a pipe; the window is closed on the event loop.
+
+class QWidget;
+
+namespace quintabble {
+
+// Installs the handlers for the rest of the run; call once, after the QApplication exists.
+void closeOnTermination(QWidget& window);
+
+} // namespace quintabble
