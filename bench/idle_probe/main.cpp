@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     ScriptedQuestions questions;
     QtDate date;
     RecordingLauncher launcher;
-    MainWindow window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea, [&] {
+    frmMain window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea, [&] {
                                         return ScoreFileLocation::file(scratch.filePath("Quintabble.sco"));
                                     }});
     window.closingSoundMs = 0;
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     window.program().UserFinal = "312";
     window.program().PCFinal = "95";
     window.openScores();
-    auto* scores = window.findChild<ScoresScreen*>("frmScores");
+    auto* scores = window.findChild<frmScores*>("frmScores");
     if (!scores || !runUntil([&] { return scores->model().waitingForName(); })) {
         std::printf("no name prompt\n");
         return 2;

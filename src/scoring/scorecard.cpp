@@ -18,6 +18,10 @@ long valueOf(std::string_view text) {
 
 std::string cellText(long value) { return std::to_string(value); }
 
-std::string N(long value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
+std::string N(long value) {
+    std::string text = std::to_string(value);
+    if (value >= 0) text.insert(text.begin(), ' ');
+    return text;
+}
 
 } // namespace quintabble

@@ -104,13 +104,13 @@ struct Program {
     Heard heard;
     QtSoundOutput output{place.sounds};
     Sound sound{&output};
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<frmMain> window;
     bool scoresWritten = false;
     ScoreTable shown;
 
     explicit Program(Surroundings& surroundings) : place(surroundings) {
         heard.attach(output);
-        window = std::make_unique<MainWindow>(ShellServices{
+        window = std::make_unique<frmMain>(ShellServices{
             settings, questions, date, launcher, sound, desktopWorkArea,
             [this] { return ScoreFileLocation::choose(place.program, place.user, place.programWritable); }});
         window->closingSoundMs = 0;
@@ -134,7 +134,7 @@ struct Program {
 
     // "Roll Dice" pressed: the cup shakes (the roll runs on for about 3.5 s).
     void rollOff() {
-        GameScreen* game = window->gameScreen();
+        frmGame* game = window->gameScreen();
         QTest::mouseClick(game->rollDiceButton(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return game->game().model().Cup.visible; }, kWaitMs));
         EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("shakedice"); }, kWaitMs))
@@ -142,11 +142,11 @@ struct Program {
     }
 
     // A finished game's result opens the high-score screen, which asks for a name.
-    ScoresScreen* askForName() {
+    frmScores* askForName() {
         window->program().UserFinal = "312";
         window->program().PCFinal = "95";
         window->findChild<QAction*>("mnuScores")->trigger();
-        auto* scores = window->findChild<ScoresScreen*>("frmScores");
+        auto* scores = window->findChild<frmScores*>("frmScores");
         EXPECT_NE(scores, nullptr);
         if (scores) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return scores->model().waitingForName(); }, kWaitMs));
@@ -154,7 +154,7 @@ struct Program {
         return scores;
     }
 
-    void enterName(ScoresScreen* scores) {
+    void enterName(frmScores* scores) {
         auto* name = scores->findChild<QLineEdit*>("NameBox");
         name->selectAll();
         QTest::keyClicks(name, "Tess");
@@ -177,7 +177,7 @@ struct Program {
         startGame();
         rollOff();
         // The result is entered while this game waits behind the high-score screen.
-        ScoresScreen* scores = askForName();
+        frmScores* scores = askForName();
         if (testing::Test::HasFailure() || !scores) return;
         enterName(scores);
         close();
@@ -281,7 +281,7 @@ TEST(StartUp, MakesOnlyTheTitleScreen) {
     Program run(place);
     run.showTitle();
     QApplication::processEvents();
-    EXPECT_EQ(run.window->findChild<GameScreen*>(), nullptr);
+    EXPECT_EQ(run.window->findChild<frmGame*>(), nullptr);
     EXPECT_EQ(run.window->findChild<QWidget*>("frmHelp"), nullptr);
     EXPECT_EQ(run.window->findChild<QTextDocument*>(), nullptr) << "a rich-text document was built";
     EXPECT_TRUE(run.heard.only("Title"));
@@ -323,7 +323,7 @@ TEST(ClosingTheWindow, AtAnyMomentLeavesNothingRunning) {
             EXPECT_EQ(liveTaskFrames() > 0, moment.running) << "something runs when the window closes";
             run.close();
             EXPECT_EQ(run.window->clock().pending(), 0u) << "a timer of the game is still set";
-            if (GameScreen* game = run.window->gameScreen()) {
+            if (frmGame* game = run.window->gameScreen()) {
                 EXPECT_FALSE(game->scheduler().running());
             }
         }
