@@ -224,7 +224,10 @@ bool saveScoreFile(const std::filesystem::path& path, const ScoreTable& table) {
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < 16 && !file; ++attempt) {
         temporary = path;
-        temporary += "." + std::to_string(stamp + attempt) + ".new";
+        std::string suffix(1, '.');
+        suffix += std::to_string(stamp + attempt);
+        suffix += ".new";
+        temporary += suffix;
         file = std::fopen(temporary.c_str(), "wbx");
     }
     if (!file) return false;

@@ -23,8 +23,8 @@ int ScoreTable::InsertRow(const std::string& name, const std::string& date, cons
 }
 
 void ScoreTable::clear() {
-    MeGamesWon = "0";
-    PCGamesWon = "0";
+    MeGamesWon = std::string(1, '0');
+    PCGamesWon = std::string(1, '0');
     entries.fill(ScoreEntry{});
     isNew.fill(false);
 }
