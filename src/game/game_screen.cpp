@@ -69,10 +69,12 @@ constexpr int kHoldLeft[] = {0, 5940, 7155, 8370, 6555, 7770};
 QFont fitting(QFont font, const QStringList& texts, int width) {
     const auto widest = [&] {
         int w = 0;
-        for (const QString& t : texts) w = std::max(w, QFontMetrics(font).horizontalAdvance(t));
+        for (const QString& t : texts)
+            w = std::max(w, QFontMetrics(font).horizontalAdvance(t));
         return w;
     };
-    while (font.pointSizeF() > 6 && widest() > width) font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (font.pointSizeF() > 6 && widest() > width)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
     return font;
 }
 
