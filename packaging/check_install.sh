@@ -88,6 +88,11 @@ if [ -f "$metainfo" ]; then
     for shot in title game instructions about support; do
         grep -q "/$shot.png</image>" "$metainfo" || fail "metainfo lacks the screenshot $shot.png"
     done
+    # Every screenshot it names is one of the pictures in docs/screenshots.
+    shots_dir="$(dirname "$0")/../docs/screenshots"
+    for image in $(grep -o '[^/>]*\.png</image>' "$metainfo" | sed 's,</image>$,,'); do
+        [ -f "$shots_dir/$image" ] || fail "metainfo names $image, which docs/screenshots lacks"
+    done
 else
     fail "no metainfo $app_id.metainfo.xml"
 fi

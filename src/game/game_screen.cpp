@@ -2,6 +2,7 @@
 
 #include "platform/ui_units.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +63,20 @@ constexpr int kDiceLeft[] = {0, 5865, 7080, 8295, 6480, 7695};
 constexpr int kDiceTop[] = {0, 0, 0, 0, 2040, 2040};
 constexpr int kHeldLeft[] = {0, 5940, 7155, 8370, 6555, 7800};
 constexpr int kHoldLeft[] = {0, 5940, 7155, 8370, 6555, 7770};
+
+// A font shrunk, a quarter point at a time, until the widest of the texts fits the width. The sans
+// face that stands in for the layout's is wider than it: "Confirm Selection" would be cut off.
+QFont fitting(QFont font, const QStringList& texts, int width) {
+    const auto widest = [&] {
+        int w = 0;
+        for (const QString& t : texts)
+            w = std::max(w, QFontMetrics(font).horizontalAdvance(t));
+        return w;
+    };
+    while (font.pointSizeF() > 6 && widest() > width)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
 
 template <class W>
 void setShown(W* widget, bool shown) {
@@ -174,7 +189,7 @@ void frmGame::build() {
 
     m_rollDice = new QPushButton("Roll Dice", this);
     m_rollDice->setGeometry(rectTw(6900, 5160, 1500, 600));
-    m_rollDice->setFont(sans(9.75));
+    m_rollDice->setFont(fitting(sans(9.75), {"Roll Dice", "Confirm Selection"}, m_rollDice->width() - 8));
     m_rollDice->setObjectName("RollDice");
     m_rollDice->hide();
     m_rollDice->setAutoDefault(true);
@@ -241,7 +256,14 @@ void frmGame::sync() {
         m_shownCup = m.Cup.picture;
     }
     setShown(m_cup, m.Cup.visible);
-    for (int i = 1; i <= kMessages; ++i) setTextIfChanged(m_message[i], m.Message[i]);
+    for (int i = 1; i <= kMessages; ++i) {
+        const QString text = QString::fromStdString(m.Message[i]);
+        if (m_message[i]->text() == text) continue;
+        // The longest messages ("USE BUTTONS TO HOLD DICE AND CANCEL HOLD") are wider than their
+        // line: they are set a little smaller rather than cut off at both ends.
+        m_message[i]->setFont(fitting(serif(9.75, Bold), {text}, m_message[i]->width() - 2));
+        m_message[i]->setText(text);
+    }
 
     if (m_rollDice->text() != QString::fromStdString(m.RollDice.text))
         m_rollDice->setText(QString::fromStdString(m.RollDice.text));
