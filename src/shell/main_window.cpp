@@ -103,10 +103,19 @@ void frmMain::loadPosition() {
 }
 
 QSize frmMain::normalOuterSize() const {
-    // The outer size is fixed; what the frame takes is known once the window manager framed us.
-    const QSize outer(ui::px(kOuterWidth), ui::px(kOuterHeight));
+    // The outer size is fixed; the client gets what the window manager's frame leaves of it.
+    return QSize(ui::px(kOuterWidth), ui::px(kOuterHeight)) - m_frameSize;
+}
+
+bool frmMain::noteFrame() {
+    // The frame of the normal state, as the window manager draws it (none while unframed, and a
+    // maximised window may have a thinner one): learnt whenever the window is normal and framed.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return false;
     const QSize frame = frameGeometry().size() - geometry().size();
-    return outer - (isVisible() ? frame : QSize(0, 0));
+    if (frame.width() <= 0 && frame.height() <= 0) return false;
+    if (frame == m_frameSize) return false;
+    m_frameSize = frame;
+    return true;
 }
 
 void frmMain::snapBack() {
@@ -135,21 +144,28 @@ void frmMain::placeChildren() {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    noteFrame();
     snapBack();
     placeChildren();
 }
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        snapBack();
-        placeChildren();
-    }
+    // The size of the restored window is the window manager's to set; the resize that follows
+    // snaps it back if need be.
+    if (event->type() == QEvent::WindowStateChange) placeChildren();
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The window manager has framed the window (it moves the client to make room for its frame):
+    // now the frame's size is known, and with it the client size that gives the fixed outer size.
+    if (noteFrame()) snapBack();
 }
 
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The frame is known now: make the outer size right.
+    // Once shown, make the outer size right (the frame, if any, is learnt when it comes).
     QTimer::singleShot(0, this, [this] { snapBack(); });
 }
 

@@ -88,11 +88,13 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildMenu();
     void loadPosition();
     QSize normalOuterSize() const;
+    bool noteFrame();
     void snapBack();
     template <class Screen, class... Args>
     Screen* open(QPointer<Screen>& slot, Args&&... args);
@@ -105,6 +107,7 @@ private:
     double m_mainLeftPos = 0;
     double m_mainTopPos = 0;
     bool m_ending = false;
+    QSize m_frameSize{0, 0};
 
     QWidget* m_client = nullptr;
     QPointer<frmGame> m_game;
