@@ -2,7 +2,7 @@
 // A game screen with its clock, random numbers and sounds, for driving the computer's turn and
 // its rules without a window.
 
-#include "game/game.h"
+#include "support/game_table.h"
 
 #include <deque>
 #include <initializer_list>
@@ -11,39 +11,6 @@
 #include <vector>
 
 namespace quintabble::testing {
-
-// Hands out the numbers a test puts in, in order; 0 once they are used up.
-class ScriptedRandom final : public RandomSource {
-public:
-    double next() override {
-        if (values.empty()) {
-            ranOut = true;
-            return 0.0;
-        }
-        const double r = values.front();
-        values.pop_front();
-        return r;
-    }
-    std::deque<double> values;
-    bool ranOut = false;
-};
-
-struct Table {
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedRandom random;
-    RecordingSoundOutput sounds;
-    Sound sound{&sounds};
-    ProgramState program;
-    Game game{scheduler, random, sound, program};
-
-    Table() {
-        game.load();
-        random.ranOut = false;
-    }
-    GameScreenModel& model() { return game.model(); }
-    ComputerPlayer& computer() { return game.computer(); }
-};
 
 // A computer column with the given lines filled and every other line open.
 inline Column pcColumn(std::initializer_list<std::pair<int, const char*>> filled) {

@@ -2,31 +2,16 @@
 // frame-by-frame tumble of each die with its direction and staggered start, the sounds and the
 // pauses; rolling one die for the roll-off; the arrow's wiggle; and fair faces over many rolls.
 
-#include "game/game.h"
+#include "support/game_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <set>
 
 using namespace quintabble;
 
 namespace {
-
-// Hands out the numbers a test puts in and counts the draws.
-class ScriptedRandom final : public RandomSource {
-public:
-    double next() override {
-        ++draws;
-        if (values.empty()) return 0.0;
-        const double r = values.front();
-        values.pop_front();
-        return r;
-    }
-    std::deque<double> values;
-    int draws = 0;
-};
 
 // The draw that starts a die on resting frame 4g - 3.
 double startOnGroup(int g) { return (g - 1) / 6.0 + 0.01; }
@@ -43,21 +28,8 @@ struct Snapshot {
     std::size_t sounds;
 };
 
-struct Roller {
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedRandom random;
-    RecordingSoundOutput sounds;
-    Sound sound{&sounds};
-    ProgramState program;
-    Game game{scheduler, random, sound, program};
+struct Roller : quintabble::testing::Table {
     std::vector<Snapshot> snaps;
-
-    Roller() {
-        game.load();
-        random.draws = 0;
-    }
-    GameScreenModel& model() { return game.model(); }
 
     void snap() {
         const GameScreenModel& m = model();
