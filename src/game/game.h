@@ -13,7 +13,6 @@
 #include "platform/sound.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace quintabble {

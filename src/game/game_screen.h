@@ -9,10 +9,7 @@
 #include "platform/qt_clock.h"
 #include "shell/child_screen.h"
 
-#include <QPointer>
-
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;

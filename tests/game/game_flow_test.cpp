@@ -55,7 +55,15 @@ struct UserTurn : GameFixture {
         for (int d = 1; d <= kDice; ++d)
             if (!m().Held[d]) hold(d);
     }
-    // Makes every die show `face`: the dice rest on the first frame of that face's group.
+    // Rolls, holds everything (which ends the rolling), sets the dice and previews `line`.
+    void previewWithDice(std::initializer_list<int> faces, int line) {
+        roll();
+        holdAll();
+        roll();
+        setDice(faces);
+        choose(line);
+    }
+    // Sets the values the dice are scored by.
     void setDice(std::initializer_list<int> faces) {
         int d = 1;
         for (const int face : faces) {
@@ -259,11 +267,7 @@ TEST(HumanTurn, AfterTheThirdRollTheChoiceBeginsWithoutAPress) {
 
 TEST(HumanTurn, PreviewOfAnotherLineTakesTheFirstBackAndConfirmScoresTheLast) {
     UserTurn t;
-    t.roll();
-    t.holdAll();
-    t.roll();
-    t.setDice({2, 2, 3, 3, 3});
-    t.choose(12);
+    t.previewWithDice({2, 2, 3, 3, 3}, 12);
     EXPECT_EQ(t.m().card.UserScore[12], "25");
     EXPECT_EQ(t.m().Message[2], "SCORE  25 FOR A FULL HOUSE");
     EXPECT_EQ(t.m().Message[3], "") << "the instruction goes once a line is chosen";
@@ -293,11 +297,7 @@ TEST(HumanTurn, ClosingPausesAndSoundsByScore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         UserTurn t;
-        t.roll();
-        t.holdAll();
-        t.roll();
-        t.setDice(c.dice);
-        t.choose(c.line);
+        t.previewWithDice(c.dice, c.line);
         const auto before = t.sounds.names.size();
         const double pressed = t.clock.now();
         t.game.pressRollDice();
@@ -315,11 +315,7 @@ TEST(HumanTurn, ClosingPausesAndSoundsByScore) {
 
 TEST(HumanTurn, AClickDuringTheClosingPauseChangesNothing) {
     UserTurn t;
-    t.roll();
-    t.holdAll();
-    t.roll();
-    t.setDice({2, 2, 3, 3, 3});
-    t.choose(12);
+    t.previewWithDice({2, 2, 3, 3, 3}, 12);
     t.game.pressRollDice(); // confirm
     t.clock.advance(0.5);   // the line buttons are still shown during the closing pause
     ASSERT_TRUE(t.m().Choice[1].visible);
