@@ -40,8 +40,7 @@ void runFor(double seconds) {
 }
 
 bool runUntil(const std::function<bool()>& done, double limit = 15) {
-    for (double waited = 0; !done() && waited < limit; waited += 0.05)
-        runFor(0.05);
+    for (double waited = 0; !done() && waited < limit; waited += 0.05) runFor(0.05);
     return done();
 }
 
@@ -71,9 +70,8 @@ int main(int argc, char** argv) {
     ScriptedQuestions questions;
     QtDate date;
     RecordingLauncher launcher;
-    frmMain window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea, [&] {
-                                        return ScoreFileLocation::file(scratch.filePath("Quintabble.sco"));
-                                    }});
+    frmMain window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea,
+                                 [&] { return ScoreFileLocation::file(scratch.filePath("Quintabble.sco")); }});
     window.closingSoundMs = 0;
     window.show();
     window.openTitle();
@@ -83,8 +81,7 @@ int main(int argc, char** argv) {
     measure("game screen before a game", seconds);
 
     window.findChild<QAction*>("mnuNewGame")->trigger();
-    if (!runUntil(
-            [&] { return window.gameInProgress() && window.gameScreen()->rollDiceButton()->isVisible(); })) {
+    if (!runUntil([&] { return window.gameInProgress() && window.gameScreen()->rollDiceButton()->isVisible(); })) {
         std::printf("the game did not come to its first wait\n");
         return 2;
     }

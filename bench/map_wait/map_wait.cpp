@@ -76,8 +76,7 @@ int waitFor(pid_t pid, int pidfd, double limit) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: map-wait [--title TEXT] [--settle S] [--timeout S] [--term] -- PROGRAM ARGS...\n");
+    std::fprintf(stderr, "usage: map-wait [--title TEXT] [--settle S] [--timeout S] [--term] -- PROGRAM ARGS...\n");
     return 2;
 }
 
@@ -111,8 +110,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int s = 0; s < screenNumber; ++s)
-        xcb_screen_next(&screens);
+    for (int s = 0; s < screenNumber; ++s) xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
     const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME");
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -162,8 +160,7 @@ int main(int argc, char** argv) {
         if (fds[1].revents & POLLIN) {
             int status = 0;
             waitpid(pid, &status, 0);
-            std::fprintf(stderr, "map-wait: %s ended (status %d) before its window appeared\n", command[0],
-                         status);
+            std::fprintf(stderr, "map-wait: %s ended (status %d) before its window appeared\n", command[0], status);
             return 1;
         }
     }

@@ -21,7 +21,7 @@ using namespace quintabble;
 namespace {
 
 class Pauses {
-  public:
+public:
     Pauses(Scheduler& scheduler, Clock& clock) : m_scheduler(scheduler), m_clock(clock) {}
     Task<> run(int count, double seconds) {
         for (int i = 0; i < count; ++i) {
@@ -32,7 +32,7 @@ class Pauses {
     }
     std::vector<double> lateness;
 
-  private:
+private:
     Scheduler& m_scheduler;
     Clock& m_clock;
 };
@@ -99,22 +99,20 @@ int main(int argc, char** argv) {
         m.RollDice.visible = true;
         m.RollDice.text = "Roll Dice";
         m.RollCount = 1;
-        for (int d = 1; d <= kDice; ++d)
-            m.Dice[d].visible = true, m.Held[d] = false;
+        for (int d = 1; d <= kDice; ++d) m.Dice[d].visible = true, m.Held[d] = false;
         const double start = clock.now();
         game.pressRollDice();
         runUntil(clock, [&] { return gameScheduler.handlersRunning() == 0; });
         const double took = clock.now() - start;
         int last = 0;
-        for (int d = 1; d <= kDice; ++d)
-            last = std::max(last, d + m.SpinFrames[d] - 1);
+        for (int d = 1; d <= kDice; ++d) last = std::max(last, d + m.SpinFrames[d] - 1);
         const int pausesTaken = 14 + last;
         const double written = 2.92 + 0.05 * last;
         worst = std::max(worst, took - written);
         std::printf("roll %d: %d tumbling steps, written %.3f s, took %.4f s: %+.1f ms (%.2f ms a pause over "
                     "%d pauses)\n",
-                    roll + 1, last, written, took, 1e3 * (took - written),
-                    1e3 * (took - written) / pausesTaken, pausesTaken);
+                    roll + 1, last, written, took, 1e3 * (took - written), 1e3 * (took - written) / pausesTaken,
+                    pausesTaken);
     }
     if (rolls > 0) std::printf("rolls: at most %.1f ms over the written length\n", 1e3 * worst);
     return p99 <= 0.005 ? 0 : 1;

@@ -44,8 +44,7 @@ void ComputerPlayer::MadeHandRules() {
     }
 
     // M3. High straight.
-    if (lineOpen(14) && present(2) && present(3) && present(4) && present(5) && (present(1) || present(6)))
-        line = 14;
+    if (lineOpen(14) && present(2) && present(3) && present(4) && present(5) && (present(1) || present(6))) line = 14;
 
     // M4. Four of a kind: kept to draw for the fifth when the face is worth it; on the last roll
     // scored on its own line before four of a kind before three of a kind.

@@ -55,23 +55,15 @@ const FaceFrame& face(int pips) {
 std::vector<QPointF> pipLayout(int pips) {
     constexpr double p = 0.48;
     switch (pips) {
-    case 1:
-        return {{0, 0}};
-    case 2:
-        return {{-p, -p}, {p, p}};
-    case 3:
-        return {{-p, -p}, {0, 0}, {p, p}};
-    case 4:
-        return {{-p, -p}, {p, -p}, {-p, p}, {p, p}};
-    case 5:
-        return {{-p, -p}, {p, -p}, {0, 0}, {-p, p}, {p, p}};
-    default:
-        return {{-p, -p}, {-p, 0}, {-p, p}, {p, -p}, {p, 0}, {p, p}};
+    case 1: return {{0, 0}};
+    case 2: return {{-p, -p}, {p, p}};
+    case 3: return {{-p, -p}, {0, 0}, {p, p}};
+    case 4: return {{-p, -p}, {p, -p}, {-p, p}, {p, p}};
+    case 5: return {{-p, -p}, {p, -p}, {0, 0}, {-p, p}, {p, p}};
+    default: return {{-p, -p}, {-p, 0}, {-p, p}, {p, -p}, {p, 0}, {p, p}};
     }
 }
-double pipRadius(int pips) {
-    return pips == 1 ? 0.25 : 0.165;
-}
+double pipRadius(int pips) { return pips == 1 ? 0.25 : 0.165; }
 
 struct Facet {
     std::vector<QVector3D> points;
@@ -112,10 +104,9 @@ const std::vector<Facet>& dieMesh() {
                         for (int m = 0; m < kArcSteps; ++m) {
                             const QVector3D n0 = arc(a, b, m, kArcSteps), n1 = arc(a, b, m + 1, kArcSteps);
                             Facet strip;
-                            strip.points = {centre - kFlat * axis[k] + kBevel * n0,
-                                            centre + kFlat * axis[k] + kBevel * n0,
-                                            centre + kFlat * axis[k] + kBevel * n1,
-                                            centre - kFlat * axis[k] + kBevel * n1};
+                            strip.points = {
+                                centre - kFlat * axis[k] + kBevel * n0, centre + kFlat * axis[k] + kBevel * n0,
+                                centre + kFlat * axis[k] + kBevel * n1, centre - kFlat * axis[k] + kBevel * n1};
                             strip.normal = (n0 + n1).normalized();
                             strip.strip = true;
                             strip.from = n0;
@@ -178,12 +169,8 @@ QPointF project(QVector3D world) {
 }
 
 // Colours are lit in linear light and written back in sRGB.
-double toLinear(int c) {
-    return std::pow(c / 255.0, 2.2);
-}
-int toSrgb(double c) {
-    return std::clamp(int(std::lround(255 * std::pow(std::clamp(c, 0.0, 1.0), 1 / 2.2))), 0, 255);
-}
+double toLinear(int c) { return std::pow(c / 255.0, 2.2); }
+int toSrgb(double c) { return std::clamp(int(std::lround(255 * std::pow(std::clamp(c, 0.0, 1.0), 1 / 2.2))), 0, 255); }
 
 struct Material {
     double r, g, b;
@@ -236,8 +223,8 @@ Pose framePose(int frame) {
     const float t = float((frame - 1) % 4) / 4.0f;
     const auto& rest = restingOrientations();
     Pose pose;
-    pose.orientation = QQuaternion::fromAxisAndAngle(0, 0, 1, kYawDegrees) *
-                       QQuaternion::slerp(rest[group], rest[group + 1], t);
+    pose.orientation =
+        QQuaternion::fromAxisAndAngle(0, 0, 1, kYawDegrees) * QQuaternion::slerp(rest[group], rest[group + 1], t);
     // The die hops as it turns, so that its edge clears the table.
     const QVector3D r0 = pose.orientation.rotatedVector({1, 0, 0});
     const QVector3D r1 = pose.orientation.rotatedVector({0, 1, 0});
@@ -253,14 +240,12 @@ Pose framePose(int frame) {
 void blur(std::vector<float>& a, int width, int height, int radius) {
     if (radius < 1) return;
     std::vector<float> tmp(a.size());
-    auto pass = [&](std::vector<float>& from, std::vector<float>& to, int count, int length, int stride,
-                    int step) {
+    auto pass = [&](std::vector<float>& from, std::vector<float>& to, int count, int length, int stride, int step) {
         const float scale = 1.0f / float(2 * radius + 1);
         for (int line = 0; line < count; ++line) {
             const int base = line * stride;
             float sum = 0;
-            for (int i = -radius; i <= radius; ++i)
-                sum += from[base + std::clamp(i, 0, length - 1) * step];
+            for (int i = -radius; i <= radius; ++i) sum += from[base + std::clamp(i, 0, length - 1) * step];
             for (int i = 0; i < length; ++i) {
                 to[base + i * step] = sum * scale;
                 sum += from[base + std::min(i + radius + 1, length - 1) * step] -
@@ -282,8 +267,7 @@ void castShadow(QImage& image, const QImage& mask, int radius, double strength, 
     std::vector<float> a(std::size_t(w) * h);
     for (int y = 0; y < h; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            a[std::size_t(y) * w + x] = float(qAlpha(line[x])) / 255.0f;
+        for (int x = 0; x < w; ++x) a[std::size_t(y) * w + x] = float(qAlpha(line[x])) / 255.0f;
     }
     blur(a, w, h, radius);
     // The shadow on the warm grey table is a deeper warm grey.
@@ -490,8 +474,7 @@ QLinearGradient leather(double radius, double darken) {
         {0.40, QColor(160, 98, 52)}, {0.62, QColor(116, 64, 30)}, {0.88, QColor(70, 36, 16)},
         {1.00, QColor(40, 20, 9)},
     };
-    for (const auto& [at, colour] : stops)
-        gradient.setColorAt(at, colour.darker(int(100 * darken)));
+    for (const auto& [at, colour] : stops) gradient.setColorAt(at, colour.darker(int(100 * darken)));
     return gradient;
 }
 
@@ -592,9 +575,9 @@ QImage drawCup(int which, qreal ratio) {
     // Light catching the top of the rim.
     painter.setPen(QPen(QColor(255, 226, 180, 120), 1.2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(-C::kTopRadius - 1.5, C::kTopY - C::kTopDepth - 1.6, 2 * C::kTopRadius + 3,
-                           2 * C::kTopDepth + 3.2),
-                    95 * 16, 70 * 16);
+    painter.drawArc(
+        QRectF(-C::kTopRadius - 1.5, C::kTopY - C::kTopDepth - 1.6, 2 * C::kTopRadius + 3, 2 * C::kTopDepth + 3.2),
+        95 * 16, 70 * 16);
     return image;
 }
 
@@ -607,8 +590,8 @@ QImage drawArrow(qreal ratio) {
     painter.scale(ratio, ratio);
     // On half pixels, so that the one-pixel outline lands on whole pixels at every ratio.
     QPolygonF shape;
-    shape << QPointF(1.0, 7.0) << QPointF(11.5, 0.5) << QPointF(11.5, 3.5) << QPointF(25.5, 3.5)
-          << QPointF(25.5, 10.5) << QPointF(11.5, 10.5) << QPointF(11.5, 13.5);
+    shape << QPointF(1.0, 7.0) << QPointF(11.5, 0.5) << QPointF(11.5, 3.5) << QPointF(25.5, 3.5) << QPointF(25.5, 10.5)
+          << QPointF(11.5, 10.5) << QPointF(11.5, 13.5);
     QLinearGradient fill(0, 0.5, 0, 13.5);
     fill.setColorAt(0.0, QColor(255, 92, 70));
     fill.setColorAt(0.45, QColor(222, 30, 20));
@@ -626,13 +609,9 @@ QImage drawArrow(qreal ratio) {
 
 } // namespace
 
-QColor Graphics::background() {
-    return QColor(212, 208, 200);
-}
+QColor Graphics::background() { return QColor(212, 208, 200); }
 
-Graphics::Set& Graphics::set(qreal devicePixelRatio) {
-    return m_sets[qRound(devicePixelRatio * 100)];
-}
+Graphics::Set& Graphics::set(qreal devicePixelRatio) { return m_sets[qRound(devicePixelRatio * 100)]; }
 
 QPixmap Graphics::AniDice(int frame, qreal devicePixelRatio) {
     if (frame < 1 || frame > kDieFrames) return {};

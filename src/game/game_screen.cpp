@@ -69,17 +69,14 @@ constexpr int kHoldLeft[] = {0, 5940, 7155, 8370, 6555, 7770};
 QFont fitting(QFont font, const QStringList& texts, int width) {
     const auto widest = [&] {
         int w = 0;
-        for (const QString& t : texts)
-            w = std::max(w, QFontMetrics(font).horizontalAdvance(t));
+        for (const QString& t : texts) w = std::max(w, QFontMetrics(font).horizontalAdvance(t));
         return w;
     };
-    while (font.pointSizeF() > 6 && widest() > width)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (font.pointSizeF() > 6 && widest() > width) font.setPointSizeF(font.pointSizeF() - 0.25);
     return font;
 }
 
-template <class W>
-void setShown(W* widget, bool shown) {
+template <class W> void setShown(W* widget, bool shown) {
     if (widget->isVisibleTo(widget->parentWidget()) != shown) widget->setVisible(shown);
 }
 
@@ -91,7 +88,7 @@ void setTextIfChanged(QLabel* label, const std::string& text) {
 } // namespace
 
 frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
-                       ProgramState& program)
+                 ProgramState& program)
     : ChildScreen(parent), m_scheduler(clock), m_random(random), m_game(m_scheduler, random, sound, program) {
     setObjectName("frmGame");
     QPalette palette = this->palette();
@@ -113,7 +110,8 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
 frmGame::~frmGame() { m_game.abandon(); }
 
 void frmGame::build() {
-    auto* you = makeLabel(this, "YOU", rectTw(3240, 0, 615, 375), serif(12, Bold | Underline), kOrange, Qt::AlignCenter);
+    auto* you =
+        makeLabel(this, "YOU", rectTw(3240, 0, 615, 375), serif(12, Bold | Underline), kOrange, Qt::AlignCenter);
     you->setObjectName("Label2");
     auto* pc = makeLabel(this, "PC", rectTw(4005, 0, 615, 375), serif(12, Bold | Underline), kOrange, Qt::AlignCenter);
     pc->setObjectName("Label3");
@@ -160,8 +158,8 @@ void frmGame::build() {
         m_dice[d]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_dice[d]->setObjectName(QString("Dice%1").arg(d));
         const int heldTop = d <= 3 ? 1200 : 3240;
-        m_held[d] = makeLabel(this, "HELD", rectTw(kHeldLeft[d], heldTop, 975, 255), serif(11.25, Bold), kRed,
-                              Qt::AlignCenter);
+        m_held[d] =
+            makeLabel(this, "HELD", rectTw(kHeldLeft[d], heldTop, 975, 255), serif(11.25, Bold), kRed, Qt::AlignCenter);
         m_held[d]->setObjectName(QString("Held%1").arg(d));
         m_held[d]->hide();
         m_hold[d] = new QPushButton("HOLD", this);
@@ -280,8 +278,13 @@ void frmGame::sync() {
         switch (m.focus) {
         case GameFocus::NewGame: target = m_newGame; break;
         case GameFocus::RollDice: target = m_rollDice; break;
-        case GameFocus::Hold1: case GameFocus::Hold2: case GameFocus::Hold3: case GameFocus::Hold4:
-        case GameFocus::Hold5: target = m_hold[static_cast<int>(m.focus) - static_cast<int>(GameFocus::Hold1) + 1]; break;
+        case GameFocus::Hold1:
+        case GameFocus::Hold2:
+        case GameFocus::Hold3:
+        case GameFocus::Hold4:
+        case GameFocus::Hold5:
+            target = m_hold[static_cast<int>(m.focus) - static_cast<int>(GameFocus::Hold1) + 1];
+            break;
         case GameFocus::None: break;
         }
         if (target) target->setFocus(Qt::OtherFocusReason);

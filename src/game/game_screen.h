@@ -22,7 +22,7 @@ class frmGame final : public ChildScreen {
 public:
     // `random` is seeded from the time of day by the load step.
     frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
-               ProgramState& program);
+            ProgramState& program);
     ~frmGame() override;
 
     Game& game() { return m_game; }

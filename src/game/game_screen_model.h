@@ -12,8 +12,7 @@
 namespace quintabble {
 
 // Arrays indexed from 1, as the rules count: Arr1<int, 5> holds [1]..[5]; [0] is unused.
-template <class T, std::size_t N>
-using Arr1 = std::array<T, N + 1>;
+template <class T, std::size_t N> using Arr1 = std::array<T, N + 1>;
 
 constexpr int kDice = 5;
 constexpr int kDieFrames = 24;

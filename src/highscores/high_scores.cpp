@@ -9,8 +9,7 @@ namespace quintabble {
 
 HighScores::HighScores(Scheduler& scheduler, ProgramState& program, Questions& questions, DateSource& date,
                        ScoreFilePaths paths)
-    : m_scheduler(scheduler), m_program(program), m_questions(questions), m_date(date),
-      m_paths(std::move(paths)) {}
+    : m_scheduler(scheduler), m_program(program), m_questions(questions), m_date(date), m_paths(std::move(paths)) {}
 
 void HighScores::show() {
     if (changed) changed();
@@ -29,9 +28,7 @@ void HighScores::load() {
     show();
 }
 
-void HighScores::opened() {
-    m_scheduler.run(afterShown());
-}
+void HighScores::opened() { m_scheduler.run(afterShown()); }
 
 Task<> HighScores::afterShown() {
     if (!m_program.UserFinal.empty() && !m_program.PCFinal.empty()) {
@@ -101,9 +98,7 @@ void HighScores::writeDecided(long user, long pc, const std::string& pcFinal) {
     m_lastWriteSucceeded = saveScoreFile(m_paths.write, decided);
 }
 
-void HighScores::InsertRow() {
-    table.InsertRow(NewEntryName, m_date.today(), NewEntryScore);
-}
+void HighScores::InsertRow() { table.InsertRow(NewEntryName, m_date.today(), NewEntryScore); }
 
 bool HighScores::WriteFile() {
     m_lastWriteSucceeded = saveScoreFile(m_paths.write, table);

@@ -29,7 +29,7 @@ struct ScoreFilePaths {
 enum class ScoresFocus { ReturnButton, NameBox };
 
 class HighScores {
-  public:
+public:
     HighScores(Scheduler& scheduler, ProgramState& program, Questions& questions, DateSource& date,
                ScoreFilePaths paths);
     HighScores(const HighScores&) = delete;
@@ -76,7 +76,7 @@ class HighScores {
     // Whether the last write of the file went through.
     bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
 
-  private:
+private:
     Task<> afterShown();
     void giveFocus(ScoresFocus to);
     void show();

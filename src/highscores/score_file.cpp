@@ -11,18 +11,14 @@ namespace quintabble {
 
 namespace {
 
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Code points of bytes 0x80-0x9F in Windows-1252; the five unassigned bytes keep their own value.
-constexpr std::array<std::uint16_t, 32> kCp1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<std::uint16_t, 32> kCp1252High{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void appendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
@@ -50,16 +46,11 @@ int sequenceLength(unsigned char lead) {
 // past U+10FFFF); later bytes are 0x80-0xBF.
 bool secondByteFits(unsigned char lead, unsigned char second) {
     switch (lead) {
-    case 0xE0:
-        return second >= 0xA0 && second <= 0xBF;
-    case 0xED:
-        return second >= 0x80 && second <= 0x9F;
-    case 0xF0:
-        return second >= 0x90 && second <= 0xBF;
-    case 0xF4:
-        return second >= 0x80 && second <= 0x8F;
-    default:
-        return second >= 0x80 && second <= 0xBF;
+    case 0xE0: return second >= 0xA0 && second <= 0xBF;
+    case 0xED: return second >= 0x80 && second <= 0x9F;
+    case 0xF0: return second >= 0x90 && second <= 0xBF;
+    case 0xF4: return second >= 0x80 && second <= 0x8F;
+    default: return second >= 0x80 && second <= 0xBF;
     }
 }
 
@@ -114,8 +105,7 @@ std::vector<std::string> readScoreFields(std::string_view text) {
     std::size_t pos = 0;
     bool atLineStart = true;
     while (fields.size() < kScoreFileFields && pos < n) {
-        while (pos < n && isBlank(text[pos]))
-            ++pos;
+        while (pos < n && isBlank(text[pos])) ++pos;
         if (pos == n) break;
         if (atLineStart && isLineEnd(text[pos])) { // an empty line holds no field
             pos += (text[pos] == '\r' && pos + 1 < n && text[pos + 1] == '\n') ? 2 : 1;
@@ -124,19 +114,15 @@ std::vector<std::string> readScoreFields(std::string_view text) {
         std::string_view value;
         if (text[pos] == '"') {
             const std::size_t start = ++pos;
-            while (pos < n && text[pos] != '"' && !isLineEnd(text[pos]))
-                ++pos;
+            while (pos < n && text[pos] != '"' && !isLineEnd(text[pos])) ++pos;
             value = text.substr(start, pos - start);
             // Whatever follows the closing quote up to the next comma or line end is ignored.
-            while (pos < n && text[pos] != ',' && !isLineEnd(text[pos]))
-                ++pos;
+            while (pos < n && text[pos] != ',' && !isLineEnd(text[pos])) ++pos;
         } else {
             const std::size_t start = pos;
-            while (pos < n && text[pos] != ',' && !isLineEnd(text[pos]))
-                ++pos;
+            while (pos < n && text[pos] != ',' && !isLineEnd(text[pos])) ++pos;
             std::size_t end = pos;
-            while (end > start && isBlank(text[end - 1]))
-                --end;
+            while (end > start && isBlank(text[end - 1])) --end;
             value = text.substr(start, end - start);
         }
         fields.emplace_back(value);
@@ -220,8 +206,7 @@ bool saveScoreFile(const std::filesystem::path& path, const ScoreTable& table) {
     // A new file of our own beside the old one ("x": never reuse a name that exists).
     std::filesystem::path temporary;
     std::FILE* file = nullptr;
-    const auto stamp =
-        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < 16 && !file; ++attempt) {
         temporary = path;
         std::string suffix(1, '.');

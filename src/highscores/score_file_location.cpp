@@ -16,8 +16,7 @@ ScoreFileLocation ScoreFileLocation::forProgram() {
 }
 
 QString ScoreFileLocation::userDataDir() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Quintabble");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quintabble");
 }
 
 bool ScoreFileLocation::canWriteIn(const QString& dir) {
@@ -39,9 +38,7 @@ ScoreFileLocation ScoreFileLocation::choose(const QString& programDir, const QSt
     return {QFileInfo(own).isFile() ? own : shared, own};
 }
 
-ScoreFileLocation ScoreFileLocation::file(const QString& path) {
-    return {path, path};
-}
+ScoreFileLocation ScoreFileLocation::file(const QString& path) { return {path, path}; }
 
 ScoreFilePaths ScoreFileLocation::paths() const {
     return {std::filesystem::path(QFile::encodeName(m_read).toStdString()),

@@ -10,14 +10,13 @@
 namespace quintabble {
 
 class ScoreFileLocation {
-  public:
+public:
     // The file of this program: program directory = QCoreApplication::applicationDirPath(),
     // user data folder = the generic data location + "/Quintabble".
     static ScoreFileLocation forProgram();
     // The same rule for given folders.
     static ScoreFileLocation choose(const QString& programDir, const QString& userDataDir);
-    static ScoreFileLocation choose(const QString& programDir, const QString& userDataDir,
-                                    bool programDirWritable);
+    static ScoreFileLocation choose(const QString& programDir, const QString& userDataDir, bool programDirWritable);
     // One file, read and written in place.
     static ScoreFileLocation file(const QString& path);
 
@@ -29,7 +28,7 @@ class ScoreFileLocation {
     const QString& writePath() const { return m_write; }
     ScoreFilePaths paths() const;
 
-  private:
+private:
     ScoreFileLocation(QString read, QString write) : m_read(std::move(read)), m_write(std::move(write)) {}
     QString m_read;
     QString m_write;

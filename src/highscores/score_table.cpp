@@ -4,15 +4,12 @@
 
 namespace quintabble {
 
-long ScoreTable::lastValue() const {
-    return valueOf(entries[kTableEntries - 1].score);
-}
+long ScoreTable::lastValue() const { return valueOf(entries[kTableEntries - 1].score); }
 
 int ScoreTable::InsertRow(const std::string& name, const std::string& date, const std::string& score) {
     const long value = valueOf(score);
     int pos = 0;
-    while (pos < kTableEntries - 1 && valueOf(entries[pos].score) >= value)
-        ++pos;
+    while (pos < kTableEntries - 1 && valueOf(entries[pos].score) >= value) ++pos;
     for (int i = kTableEntries - 1; i > pos; --i) {
         entries[i] = entries[i - 1];
         isNew[i] = isNew[i - 1];

@@ -14,12 +14,8 @@ const QColor kOrange(0xFF, 0x80, 0x00);
 const QColor kPurple(0xC0, 0x00, 0xC0);
 const QColor kNewEntryGreen(0x00, 0xC0, 0x00);
 
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-QString indexed(const char* name, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
+QString q(const std::string& text) { return QString::fromStdString(text); }
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& rect, const QFont& font,
               const QColor& color, Qt::Alignment align) {
@@ -28,8 +24,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
     return l;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                    const QFont& font) {
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& rect, const QFont& font) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setGeometry(rect);
@@ -47,10 +42,9 @@ void setTextColor(QLabel* l, const QColor& color) {
 
 } // namespace
 
-frmScores::frmScores(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions,
-                           DateSource& date, ScoreFileLocation location)
-    : ChildScreen(parent), m_scheduler(clock),
-      m_model(m_scheduler, program, questions, date, location.paths()) {
+frmScores::frmScores(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions, DateSource& date,
+                     ScoreFileLocation location)
+    : ChildScreen(parent), m_scheduler(clock), m_model(m_scheduler, program, questions, date, location.paths()) {
     setObjectName(QStringLiteral("frmScores"));
     build();
     m_model.changed = [this] { refresh(); };
@@ -86,25 +80,23 @@ void frmScores::build() {
                          serif(15.75, Bold), plain, right);
     label(this, QStringLiteral("Label1(1)"), QStringLiteral("High Scores :"), rectTw(720, 480, 2415, 495),
           serif(20.25, Bold | Italic), kOrange, left);
-    const std::array<std::pair<const char*, int>, 3> headings{
-        {{"Name", 3600}, {"Date", 5520}, {"Score", 7200}}};
+    const std::array<std::pair<const char*, int>, 3> headings{{{"Name", 3600}, {"Date", 5520}, {"Score", 7200}}};
     for (int k = 0; k < 3; ++k)
         label(this, indexed("Label2", k + 1), QLatin1String(headings[k].first),
-              rectTw(headings[k].second, 480, 1215, 375), serif(15.75, Bold | Italic | Underline), kPurple,
-              centre);
+              rectTw(headings[k].second, 480, 1215, 375), serif(15.75, Bold | Italic | Underline), kPurple, centre);
 
     for (int i = 0; i < kTableEntries; ++i) {
         const int top = 960 + 240 * i;
-        m_nameList[i] = label(this, indexed("NameList", i), QString(), rectTw(3360, top, 1815, 255),
-                              serif(11.25, Bold), plain, centre);
-        m_dateList[i] = label(this, indexed("DateList", i), QString(), rectTw(5520, top, 1215, 255),
-                              serif(11.25, Bold), plain, centre);
+        m_nameList[i] = label(this, indexed("NameList", i), QString(), rectTw(3360, top, 1815, 255), serif(11.25, Bold),
+                              plain, centre);
+        m_dateList[i] = label(this, indexed("DateList", i), QString(), rectTw(5520, top, 1215, 255), serif(11.25, Bold),
+                              plain, centre);
         m_scoreList[i] = label(this, indexed("ScoreList", i), QString(), rectTw(7440, top, 855, 255),
                                serif(11.25, Bold), plain, centre);
     }
 
-    m_nameLabel = label(this, QStringLiteral("NameLabel"), QString(), rectTw(120, 5040, 6600, 255),
-                        serif(11.25, Bold), kPurple, left);
+    m_nameLabel = label(this, QStringLiteral("NameLabel"), QString(), rectTw(120, 5040, 6600, 255), serif(11.25, Bold),
+                        kPurple, left);
     m_nameBox = new QLineEdit(this);
     m_nameBox->setObjectName(QStringLiteral("NameBox"));
     m_nameBox->setGeometry(rectTw(6840, 5010, 1800, 375));
@@ -135,9 +127,7 @@ void frmScores::build() {
     connect(m_returnButton, &QPushButton::clicked, this, [this] { m_model.pressReturn(); });
 }
 
-void frmScores::opened() {
-    m_model.opened();
-}
+void frmScores::opened() { m_model.opened(); }
 
 void frmScores::refresh() {
     const ScoreTable& table = m_model.table;

@@ -20,11 +20,11 @@ namespace quintabble {
 
 class frmScores final : public ChildScreen {
     Q_OBJECT
-  public:
+public:
     // Loads the table from the file (the load steps before the screen is shown). The main
     // window places and shows the screen, then calls opened().
     frmScores(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions, DateSource& date,
-                 ScoreFileLocation location);
+              ScoreFileLocation location);
     ~frmScores() override;
 
     // Enters a pending result (perhaps asking for a name), then puts the focus on "Return".
@@ -33,7 +33,7 @@ class frmScores final : public ChildScreen {
     HighScores& model() { return m_model; }
     Scheduler& scheduler() { return m_scheduler; }
 
-  private:
+private:
     void build();
     void refresh();
 

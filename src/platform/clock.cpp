@@ -19,9 +19,7 @@ Clock::Id VirtualClock::schedule(double at, std::function<void()> fn) {
     return insert(WakeUp{at, 0, {}, std::move(fn)});
 }
 
-Clock::Id VirtualClock::scheduleResume(double at, void* coroutine) {
-    return insert(WakeUp{at, 0, coroutine, {}});
-}
+Clock::Id VirtualClock::scheduleResume(double at, void* coroutine) { return insert(WakeUp{at, 0, coroutine, {}}); }
 
 Clock::Id VirtualClock::insert(WakeUp wakeUp) {
     if (wakeUp.at < m_now) wakeUp.at = m_now;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace quintabble {
 

@@ -33,9 +33,7 @@ QtClock::~QtClock() {
     ::close(m_timer);
 }
 
-double QtClock::now() const {
-    return monotonicSeconds();
-}
+double QtClock::now() const { return monotonicSeconds(); }
 
 Clock::Id QtClock::schedule(double at, std::function<void()> fn) {
     const Id id = m_next++;
@@ -78,8 +76,7 @@ void QtClock::fire() {
     const Id newest = m_next - 1;
     while (!m_queue.empty()) {
         auto first = m_queue.begin();
-        while (first != m_queue.end() && first->second > newest)
-            ++first;
+        while (first != m_queue.end() && first->second > newest) ++first;
         if (first == m_queue.end() || first->first > due) break;
         const auto it = m_wakeUps.find(first->second);
         std::function<void()> fn = std::move(it->second.fn);

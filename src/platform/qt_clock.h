@@ -19,7 +19,7 @@ namespace quintabble {
 
 class QtClock final : public QObject, public Clock {
     Q_OBJECT
-  public:
+public:
     explicit QtClock(QObject* parent = nullptr);
     ~QtClock() override;
 
@@ -28,11 +28,11 @@ class QtClock final : public QObject, public Clock {
     void cancel(Id id) override;
     std::size_t pending() const override { return m_wakeUps.size(); }
 
-  signals:
+signals:
     // After every wake-up has run its callback: the model may have changed.
     void woke();
 
-  private:
+private:
     using Queue = std::multimap<double, Id>; // by time, then in the order scheduled
     struct WakeUp {
         std::function<void()> fn;

@@ -74,7 +74,8 @@ public:
         QFile input(sound.file);
         if (input.size() > kLargestFile || !input.open(QIODevice::ReadOnly)) return sound;
         const QByteArray bytes = input.readAll();
-        const std::optional<PcmSound> pcm = decodeWav(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const std::optional<PcmSound> pcm =
+            decodeWav(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (!pcm) return sound;
         sound.pcm = QByteArray(reinterpret_cast<const char*>(pcm->samples.data()),
                                static_cast<qsizetype>(pcm->samples.size() * sizeof(std::int16_t)));
@@ -150,8 +151,7 @@ private:
     QTimer m_release{this};
 };
 
-QtSoundOutput::QtSoundOutput(const QString& folder)
-    : m_thread(new QThread), m_worker(new SoundWorker(folder)) {
+QtSoundOutput::QtSoundOutput(const QString& folder) : m_thread(new QThread), m_worker(new SoundWorker(folder)) {
     m_thread->setObjectName(QStringLiteral("sound"));
 }
 

@@ -40,9 +40,9 @@ public:
 
     // What became of one request, told on the audio thread once it has been dealt with.
     struct Outcome {
-        std::string name;    // as asked for
-        QString file;        // the file it matched, empty if none
-        double seconds = 0;  // length of the decoded sound, 0 if it could not be read
+        std::string name;     // as asked for
+        QString file;         // the file it matched, empty if none
+        double seconds = 0;   // length of the decoded sound, 0 if it could not be read
         bool started = false; // handed to an audio device
     };
     // For tests and tools; set it before the first play().

@@ -50,26 +50,26 @@ void Scheduler::handle(Task<> handler) {
         // The finished frame is freed later, never from inside itself.
         if (!m_reapToken.active())
             m_reapToken = WakeToken(m_clock, m_clock.schedule(m_clock.now(), [this] {
-                                        m_reapToken.fired();
-                                        reapHandlers();
-                                    }));
+                m_reapToken.fired();
+                reapHandlers();
+            }));
     });
 }
 
 void Scheduler::notify() {
     if (m_checkToken.active() || m_waiters.empty()) return;
     m_checkToken = WakeToken(m_clock, m_clock.schedule(m_clock.now(), [this] {
-                                 m_checkToken.fired();
-                                 checkWaiters();
-                             }));
+        m_checkToken.fired();
+        checkWaiters();
+    }));
 }
 
 void Scheduler::checkWaiters() {
     // Resuming one waiter may add or remove others: look again from the start each time.
     for (;;) {
         if (m_handlersRunning != 0) return;
-        const auto it = std::find_if(m_waiters.begin(), m_waiters.end(),
-                                     [](UntilAwaiter* w) { return w->m_condition(); });
+        const auto it =
+            std::find_if(m_waiters.begin(), m_waiters.end(), [](UntilAwaiter* w) { return w->m_condition(); });
         if (it == m_waiters.end()) return;
         UntilAwaiter* waiter = *it;
         m_waiters.erase(it);

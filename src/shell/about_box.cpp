@@ -31,16 +31,16 @@ frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
     picIcon->setGeometry(rectTw(120, 120, 480, 480));
     picIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
-    lblTitle = ui::makeLabel(this, kProductName, rectTw(1080, 0, 3600, 840),
-                             ui::serif(36, ui::Bold | ui::Italic), QColor(255, 0, 0));
+    lblTitle = ui::makeLabel(this, kProductName, rectTw(1080, 0, 3600, 840), ui::serif(36, ui::Bold | ui::Italic),
+                             QColor(255, 0, 0));
     lblTitle->setObjectName("lblTitle");
 
     lblVersion = ui::makeLabel(this, QString::fromStdString("Version " + versionNumbers()),
                                rectTw(1920, 960, 1680, 345), ui::serif(14.25, ui::Plain));
     lblVersion->setObjectName("lblVersion");
 
-    lblDescription = ui::makeLabel(this, QStringLiteral("from ") + kCompanyName,
-                                   rectTw(1080, 1440, 3360, 450), ui::serif(15.75, ui::Bold));
+    lblDescription = ui::makeLabel(this, QStringLiteral("from ") + kCompanyName, rectTw(1080, 1440, 3360, 450),
+                                   ui::serif(15.75, ui::Bold));
     lblDescription->setObjectName("lblDescription");
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -60,12 +60,8 @@ void frmAbout::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(left, px(1965) - 1, right - left, 2), Qt::white);
     // The teal border: lines three pixels wide, centred on the edges' co-ordinates, each end
     // reaching one pixel further so that the corners close.
-    const auto hLine = [&](int y, int x1, int x2) {
-        painter.fillRect(QRect(x1 - 1, y - 1, x2 - x1 + 3, 3), kTeal);
-    };
-    const auto vLine = [&](int x, int y1, int y2) {
-        painter.fillRect(QRect(x - 1, y1 - 1, 3, y2 - y1 + 3), kTeal);
-    };
+    const auto hLine = [&](int y, int x1, int x2) { painter.fillRect(QRect(x1 - 1, y - 1, x2 - x1 + 3, 3), kTeal); };
+    const auto vLine = [&](int x, int y1, int y2) { painter.fillRect(QRect(x - 1, y1 - 1, 3, y2 - y1 + 3), kTeal); };
     hLine(px(15), 0, px(4800));
     hLine(px(2610), 0, px(4800));
     vLine(px(15), 0, px(2610));

@@ -144,39 +144,33 @@ void writeInstructions(QTextDocument& document, qreal devicePixelRatio) {
                           "the end wins."));
 
     w.heading(QStringLiteral("Game Summary"), Heading::Section);
-    w.body(
-        QStringLiteral("A game of Quintabble lasts 13 rounds. In every round each player takes one turn: "
-                       "the player rolls five dice up to three times and then scores the roll on one of the "
-                       "13 lines of the scorecard."));
-    w.body(
-        QStringLiteral("Each line can be scored only once. As the game goes on you may find that your dice "
-                       "fit none of your open lines, and then you have to take a zero on one of them. The "
-                       "game ends when both players have scored all 13 of their lines."));
+    w.body(QStringLiteral("A game of Quintabble lasts 13 rounds. In every round each player takes one turn: "
+                          "the player rolls five dice up to three times and then scores the roll on one of the "
+                          "13 lines of the scorecard."));
+    w.body(QStringLiteral("Each line can be scored only once. As the game goes on you may find that your dice "
+                          "fit none of your open lines, and then you have to take a zero on one of them. The "
+                          "game ends when both players have scored all 13 of their lines."));
 
     w.heading(QStringLiteral("Game Play"), Heading::Section);
     w.body(QStringLiteral("Press \"NEW GAME\" to begin. To decide who starts, each player rolls one die, and "
                           "the player with the higher die goes first."));
-    w.body(
-        QStringLiteral("In your turn you may roll the dice up to 3 times. The first roll always rolls all 5 "
-                       "dice. Press the \"Roll Dice\" button to roll."));
-    w.body(
-        QStringLiteral("Before your second and your third roll you can keep any of the dice: press the "
-                       "\"HOLD\" button under a die to hold it. The die is marked \"HELD\" and is not "
-                       "rolled again. Changed your mind? Press the same button, which now reads \"CANCEL\", "
-                       "and the die will be rolled with the others."));
+    w.body(QStringLiteral("In your turn you may roll the dice up to 3 times. The first roll always rolls all 5 "
+                          "dice. Press the \"Roll Dice\" button to roll."));
+    w.body(QStringLiteral("Before your second and your third roll you can keep any of the dice: press the "
+                          "\"HOLD\" button under a die to hold it. The die is marked \"HELD\" and is not "
+                          "rolled again. Changed your mind? Press the same button, which now reads \"CANCEL\", "
+                          "and the die will be rolled with the others."));
     w.body(QStringLiteral("If you hold all five dice before your third roll, you still press the roll button "
                           "to go on. After the third roll the dice are final."));
 
     w.heading(QStringLiteral("Scoring"), Heading::Section);
-    w.body(
-        QStringLiteral("When you have finished rolling, click the small round button beside a line of your "
-                       "column of the scorecard. The score that your dice make on that line is shown at "
-                       "once, and you may try other lines to see what they would score. When you have "
-                       "found the line you want, press \"Confirm Selection\": the score is fixed and that "
-                       "line is closed for the rest of the game."));
-    w.body(
-        QStringLiteral("You may fill the lines in any order. If your dice fit none of your open lines, you "
-                       "must still choose one, and it scores zero."));
+    w.body(QStringLiteral("When you have finished rolling, click the small round button beside a line of your "
+                          "column of the scorecard. The score that your dice make on that line is shown at "
+                          "once, and you may try other lines to see what they would score. When you have "
+                          "found the line you want, press \"Confirm Selection\": the score is fixed and that "
+                          "line is closed for the rest of the game."));
+    w.body(QStringLiteral("You may fill the lines in any order. If your dice fit none of your open lines, you "
+                          "must still choose one, and it scores zero."));
 
     w.heading(QStringLiteral("Upper Section"), Heading::Part);
     w.body(QStringLiteral("Each line of the upper section, Ones to Sixes, counts only the dice that show its "
@@ -197,9 +191,8 @@ void writeInstructions(QTextDocument& document, qreal devicePixelRatio) {
     w.body(QStringLiteral("At least four dice show the same number. The line scores the total of all five "
                           "dice, so this roll scores 18:"));
     w.roll({3, 3, 3, 3, 6});
-    w.body(
-        QStringLiteral("A roll like this also meets the rule for Three of a Kind, so you may score it there "
-                       "instead."));
+    w.body(QStringLiteral("A roll like this also meets the rule for Three of a Kind, so you may score it there "
+                          "instead."));
 
     w.heading(QStringLiteral("Full House"), Heading::Line);
     w.body(QStringLiteral("Three dice of one number and two of another. A Full House always scores 25:"));
@@ -219,15 +212,13 @@ void writeInstructions(QTextDocument& document, qreal devicePixelRatio) {
     w.heading(QStringLiteral("Quintabble"), Heading::Line);
     w.body(QStringLiteral("All five dice show the same number. A Quintabble always scores 50:"));
     w.roll({3, 3, 3, 3, 3});
-    w.body(
-        QStringLiteral("Once you have scored 50 on the Quintabble line, every further Quintabble you roll "
-                       "earns a bonus of 100 points. You then score it on any other open line that it fits, "
-                       "and it even counts in full as a Low Straight or a High Straight."));
+    w.body(QStringLiteral("Once you have scored 50 on the Quintabble line, every further Quintabble you roll "
+                          "earns a bonus of 100 points. You then score it on any other open line that it fits, "
+                          "and it even counts in full as a Low Straight or a High Straight."));
 
     w.heading(QStringLiteral("Chance"), Heading::Line);
-    w.body(
-        QStringLiteral("Any roll at all: Chance scores the total of all five dice. It is the one place for a "
-                       "roll that fits nowhere else. This roll scores 15:"));
+    w.body(QStringLiteral("Any roll at all: Chance scores the total of all five dice. It is the one place for a "
+                          "roll that fits nowhere else. This roll scores 15:"));
     w.roll({1, 2, 2, 4, 6});
 
     w.heading(QStringLiteral("End of the Game"), Heading::Section);

@@ -24,18 +24,12 @@ std::span<const Pip> pipsOf(int face) {
     static constexpr Pip four[] = {{0, 0}, {2, 0}, {0, 2}, {2, 2}};
     static constexpr Pip six[] = {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}};
     switch (face) {
-    case 1:
-        return one;
-    case 2:
-        return two;
-    case 3:
-        return three;
-    case 4:
-        return four;
-    case 5:
-        return kFivePips;
-    default:
-        return six;
+    case 1: return one;
+    case 2: return two;
+    case 3: return three;
+    case 4: return four;
+    case 5: return kFivePips;
+    default: return six;
     }
 }
 
@@ -73,8 +67,8 @@ void paintPixelDie(QPainter& painter, QPoint at, int die, const QColor& body, co
     const int gap = die >= 7 ? 1 : 0;
     const int edge = (die - 3 * size - 2 * gap) / 2;
     for (const Pip& p : kFivePips)
-        painter.fillRect(
-            QRect(at.x() + edge + p[0] * (size + gap), at.y() + edge + p[1] * (size + gap), size, size), pip);
+        painter.fillRect(QRect(at.x() + edge + p[0] * (size + gap), at.y() + edge + p[1] * (size + gap), size, size),
+                         pip);
 }
 
 // Larger dice: rounded corners and round pips, antialiased.
@@ -136,8 +130,7 @@ QImage programIconImage(int pixels) {
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
+    for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return icon;
 }
 

@@ -169,8 +169,7 @@ void frmMain::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this] { snapBack(); });
 }
 
-template <class Screen, class... Args>
-Screen* frmMain::open(QPointer<Screen>& slot, Args&&... args) {
+template <class Screen, class... Args> Screen* frmMain::open(QPointer<Screen>& slot, Args&&... args) {
     if (slot) {
         slot->raise();
         return slot;
@@ -203,8 +202,7 @@ frmGame* frmMain::openGame() {
 bool frmMain::gameInProgress() const { return m_game && m_game->game().inProgress(); }
 
 void frmMain::mnuNewGame_Click() {
-    if (gameInProgress() &&
-        !m_services.questions.askYesNo(kProduct, "Are you sure you want to start a new game ?"))
+    if (gameInProgress() && !m_services.questions.askYesNo(kProduct, "Are you sure you want to start a new game ?"))
         return;
     // A loaded game screen stays where it is in the stack: the new game may start behind another
     // screen. A game screen loaded now shows itself on top.
@@ -229,8 +227,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     m_ending = true;
     m_services.sound.PlaySound("doorshut");
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        m_services.settings.set(kProduct, "Settings", "MainLeft", std::to_string(std::lround(x() * double(ui::kTwipsPerPixel))));
-        m_services.settings.set(kProduct, "Settings", "MainTop", std::to_string(std::lround(y() * double(ui::kTwipsPerPixel))));
+        m_services.settings.set(kProduct, "Settings", "MainLeft",
+                                std::to_string(std::lround(x() * double(ui::kTwipsPerPixel))));
+        m_services.settings.set(kProduct, "Settings", "MainTop",
+                                std::to_string(std::lround(y() * double(ui::kTwipsPerPixel))));
     }
     // A game in progress ends without a result; nothing of it runs again.
     if (m_game) m_game->game().abandon();

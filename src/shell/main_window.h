@@ -6,16 +6,16 @@
 
 #include "game/game_screen.h"
 #include "highscores/scores_screen.h"
-#include "shell/about_box.h"
-#include "shell/help_screen.h"
-#include "shell/options_screen.h"
-#include "shell/splash_screen.h"
-#include "shell/support_screen.h"
 #include "platform/platform.h"
 #include "platform/qt_clock.h"
 #include "platform/random_source.h"
 #include "platform/sound.h"
+#include "shell/about_box.h"
 #include "shell/child_screen.h"
+#include "shell/help_screen.h"
+#include "shell/options_screen.h"
+#include "shell/splash_screen.h"
+#include "shell/support_screen.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -96,8 +96,7 @@ private:
     QSize normalOuterSize() const;
     bool noteFrame();
     void snapBack();
-    template <class Screen, class... Args>
-    Screen* open(QPointer<Screen>& slot, Args&&... args);
+    template <class Screen, class... Args> Screen* open(QPointer<Screen>& slot, Args&&... args);
     void showScreen(ChildScreen* screen);
 
     ShellServices m_services;

@@ -29,11 +29,10 @@ frmOptions::frmOptions(QWidget* parent, Sound& sound) : ChildScreen(parent), m_s
     }
     const QFont labelFont = ui::serif(18, ui::Bold | ui::Italic);
     const Qt::Alignment kTextAlign = Qt::AlignLeft | Qt::AlignTop;
-    ui::makeLabel(this, QStringLiteral("Sounds Off"), rectTw(4200, 2280, 1935, 495), labelFont, Qt::black,
-                  kTextAlign)
+    ui::makeLabel(this, QStringLiteral("Sounds Off"), rectTw(4200, 2280, 1935, 495), labelFont, Qt::black, kTextAlign)
         ->setObjectName("lblSoundsOff");
-    ui::makeLabel(this, QStringLiteral("Sounds On"), rectTw(4200, 3120, 1935, 375), labelFont,
-                  QColor(0, 192, 0), kTextAlign)
+    ui::makeLabel(this, QStringLiteral("Sounds On"), rectTw(4200, 3120, 1935, 375), labelFont, QColor(0, 192, 0),
+                  kTextAlign)
         ->setObjectName("lblSoundsOn");
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);

@@ -15,8 +15,7 @@ inline constexpr int kVersionRevision = QUINTABBLE_VERSION_REVISION;
 
 // The three numbers joined by ".", each a plain integer: "1.0.7".
 inline std::string versionNumbers() {
-    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-           std::to_string(kVersionRevision);
+    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision);
 }
 
 } // namespace quintabble

@@ -40,16 +40,15 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
     picLogo->setGeometry(rectTw(120, 240, 1920, 1920));
     picLogo->setPixmap(logoPixmap(devicePixelRatioF()));
 
-    lblCompanyProduct =
-        makeSizingLabel(fraMainFrame, kCompanyName, 3960, 360, ui::serif(24, ui::Bold), Qt::black);
+    lblCompanyProduct = makeSizingLabel(fraMainFrame, kCompanyName, 3960, 360, ui::serif(24, ui::Bold), Qt::black);
     lblCompanyProduct->setObjectName("lblCompanyProduct");
 
     lblWarning = ui::makeLabel(fraMainFrame, QStringLiteral("presents"), rectTw(4920, 1080, 1935, 675),
                                ui::serif(24, ui::Bold | ui::Italic), Qt::black, Qt::AlignCenter);
     lblWarning->setObjectName("lblWarning");
 
-    lblProductName = makeSizingLabel(fraMainFrame, kProductName, 2880, 1680,
-                                     ui::serif(60, ui::Bold | ui::Italic), QColor(255, 0, 0));
+    lblProductName = makeSizingLabel(fraMainFrame, kProductName, 2880, 1680, ui::serif(60, ui::Bold | ui::Italic),
+                                     QColor(255, 0, 0));
     lblProductName->setObjectName("lblProductName");
 
     struct ButtonSpec {

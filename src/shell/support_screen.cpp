@@ -30,8 +30,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 QString frmSupport::supportEmail() { return QStringLiteral(QUINTABBLE_SUPPORT_EMAIL); }
 QString frmSupport::webSite() { return QStringLiteral(QUINTABBLE_WEB_SITE); }
 
-frmSupport::frmSupport(QWidget* parent, DesktopLauncher& launcher)
-    : ChildScreen(parent), m_launcher(launcher) {
+frmSupport::frmSupport(QWidget* parent, DesktopLauncher& launcher) : ChildScreen(parent), m_launcher(launcher) {
     setObjectName("frmSupport");
 
     // Every text is centred in one band, 6750 twips wide from the left 1365.
@@ -39,16 +38,14 @@ frmSupport::frmSupport(QWidget* parent, DesktopLauncher& launcher)
     const QColor red(255, 0, 0);
     const QFont text = ui::serif(18, ui::Bold);
 
-    ui::makeLabel(this, QStringLiteral("Support"), band(120, 735), ui::serif(27.75, ui::Bold),
-                  QColor(0, 192, 0), Qt::AlignCenter)
-        ->setObjectName("lblHeading");
-    ui::makeLabel(this, QStringLiteral("For All Support Questions"), band(1200, 495), text, red,
+    ui::makeLabel(this, QStringLiteral("Support"), band(120, 735), ui::serif(27.75, ui::Bold), QColor(0, 192, 0),
                   Qt::AlignCenter)
+        ->setObjectName("lblHeading");
+    ui::makeLabel(this, QStringLiteral("For All Support Questions"), band(1200, 495), text, red, Qt::AlignCenter)
         ->setObjectName("lblQuestions");
     ui::makeLabel(this, QStringLiteral("Email Us at"), band(1800, 495), text, red, Qt::AlignCenter)
         ->setObjectName("lblEmailUs");
-    ui::makeLabel(this, QStringLiteral("Or Visit Our Web Site at"), band(3120, 495), text, red,
-                  Qt::AlignCenter)
+    ui::makeLabel(this, QStringLiteral("Or Visit Our Web Site at"), band(3120, 495), text, red, Qt::AlignCenter)
         ->setObjectName("lblVisit");
 
     const auto makeLink = [&](const QString& address, int top, const char* name) {
@@ -87,8 +84,8 @@ void frmSupport::opened() { cmdOK->setFocus(); }
 void frmSupport::launch(const QString& url, const QString& failure, const QString& address) {
     if (m_launcher.open(url.toStdString())) return;
     // Opened without a nested event loop: a game waiting behind the screens is not held up.
-    auto* box = new QMessageBox(QMessageBox::Information, kProductName,
-                                failure + QStringLiteral("\n\n") + address, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Information, kProductName, failure + QStringLiteral("\n\n") + address,
+                                QMessageBox::Ok, this);
     box->setObjectName("launchFailure");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -33,8 +33,7 @@ void closeOnTermination(QWidget& window) {
     auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, &window);
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, fd = ends[0]] {
         char bytes[16];
-        while (::read(fd, bytes, sizeof bytes) > 0) {
-        }
+        while (::read(fd, bytes, sizeof bytes) > 0) {}
         // A second request while the door is shutting changes nothing: the window is closed.
         window.close();
     });

@@ -138,9 +138,9 @@ TEST(ComputerTurn, ThreeRollsWithHoldingNoneAndAnEndOfTurnChoice) {
     t.model().card.PCScore = pcColumn({{13, "30"}});
     t.model().Round = 2;
     // Roll 1: six faces wanted, nothing kept. Roll 2: the pair of sixes kept. Roll 3: dice 1, 2, 5.
-    for (const auto& roll : {drawsForRoll({{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}),
-                             drawsForRoll({{1, 2}, {2, 3}, {3, 6}, {4, 6}, {5, 1}}),
-                             drawsForRoll({{1, 1}, {2, 2}, {5, 3}})})
+    for (const auto& roll :
+         {drawsForRoll({{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}),
+          drawsForRoll({{1, 2}, {2, 3}, {3, 6}, {4, 6}, {5, 1}}), drawsForRoll({{1, 1}, {2, 2}, {5, 3}})})
         for (const double r : roll) t.random.values.push_back(r);
 
     Watcher w(t);
@@ -198,12 +198,14 @@ TEST(ComputerTurn, EndSounds) {
     } cases[] = {
         {"fifty", Column{}, 4, {"tada"}},
         {"extra bonus on a line that scores", pcColumn({{15, "50"}}), 4, {"tada"}},
-        {"zero with the extra bonus: help, then tada", [] {
+        {"zero with the extra bonus: help, then tada",
+         [] {
              Column c = allFilledBut({1});
              c[15] = "50";
              return c;
          }(),
-         6, {"help", "tada"}},
+         6,
+         {"help", "tada"}},
         {"zero on a five of a kind line scored 0 before", allFilledBut({1}), 6, {"help"}},
     };
     for (const auto& c : cases) {

@@ -62,11 +62,12 @@ TEST(EngineTool, ScoreOnTheComputerColumnWithTheExtraBonus) {
 }
 
 TEST(EngineTool, ScoreForTheHumanWithoutBonusLeavesMessageThreeUnwritten) {
-    const QJsonObject reply = ask(QJsonObject{{"op", "score"},
-                                              {"player", "ME"},
-                                              {"column", jsonColumn(pcColumn({{1, "3"}, {7, "3"}, {9, "3"}, {18, "3"}, {19, "3"}}))},
-                                              {"dice", numbers({3, 3, 3, 4, 6})},
-                                              {"line", 3}});
+    const QJsonObject reply =
+        ask(QJsonObject{{"op", "score"},
+                        {"player", "ME"},
+                        {"column", jsonColumn(pcColumn({{1, "3"}, {7, "3"}, {9, "3"}, {18, "3"}, {19, "3"}}))},
+                        {"dice", numbers({3, 3, 3, 4, 6})},
+                        {"line", 3}});
     EXPECT_EQ(reply["column"].toArray(),
               jsonColumn(pcColumn({{1, "3"}, {3, "9"}, {7, "12"}, {9, "12"}, {18, "12"}, {19, "12"}})));
     EXPECT_EQ(reply["message2"].toString(), "SCORE  9 FOR THREE THREES");
@@ -76,11 +77,8 @@ TEST(EngineTool, ScoreForTheHumanWithoutBonusLeavesMessageThreeUnwritten) {
 }
 
 TEST(EngineTool, DecideReportsTheLineTheMarkersAndTheTurnFacts) {
-    const QJsonObject keep = ask(QJsonObject{{"op", "decide"},
-                                             {"column", jsonColumn({})},
-                                             {"dice", numbers({6, 6, 6, 6, 2})},
-                                             {"roll", 1},
-                                             {"round", 1}});
+    const QJsonObject keep = ask(QJsonObject{
+        {"op", "decide"}, {"column", jsonColumn({})}, {"dice", numbers({6, 6, 6, 6, 2})}, {"roll", 1}, {"round", 1}});
     EXPECT_EQ(keep["line"].toInt(), 0);
     EXPECT_EQ(keep["held"].toArray(), bools("11110"));
     EXPECT_EQ(keep["face_wanted"].toArray(), numbers({1, 1, 1, 1, 1, 1}));
@@ -133,9 +131,9 @@ TEST(EngineTool, TurnStoppingEarlyOnFiveSixes) {
 
 TEST(EngineTool, TurnOfThreeRolls) {
     std::vector<double> randoms;
-    for (const auto& roll : {drawsForRoll({{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}),
-                             drawsForRoll({{1, 2}, {2, 3}, {3, 6}, {4, 6}, {5, 1}}),
-                             drawsForRoll({{1, 1}, {2, 2}, {5, 3}})})
+    for (const auto& roll :
+         {drawsForRoll({{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}),
+          drawsForRoll({{1, 2}, {2, 3}, {3, 6}, {4, 6}, {5, 1}}), drawsForRoll({{1, 1}, {2, 2}, {5, 3}})})
         randoms.insert(randoms.end(), roll.begin(), roll.end());
     const QJsonObject reply = turn(pcColumn({{13, "30"}}), 2, randoms);
     ASSERT_FALSE(reply.contains("error")) << reply["error"].toString().toStdString();
@@ -205,37 +203,68 @@ TEST(EngineTool, BadRequestsGetAnError) {
         {"{\"op\":\"score\",\"player\":\"PC\",\"dice\":[1,2,3,4,5],\"line\":1}", "missing field \"column\""},
         {"{\"op\":\"score\",\"player\":\"YOU\"}", "\"player\" must be one of \"ME\", \"PC\""},
         {"{\"op\":\"decide\",\"column\":[\"\"],\"dice\":[1,2,3,4,5],\"roll\":1,\"round\":1}", "\"column\" must be"},
-        {"{\"op\":\"decide\",\"column\":[\"x\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+        {"{\"op\":\"decide\",\"column\":[\"x\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+         "\"\",\"\","
          "\"\",\"\"],\"dice\":[1,2,3,4,5],\"roll\":1,\"round\":1}",
          "\"column\" must be"},
-        {QJsonDocument(QJsonObject{{"op", "decide"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4, 7})}, {"roll", 1}, {"round", 1}})
+        {QJsonDocument(
+             QJsonObject{
+                 {"op", "decide"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4, 7})}, {"roll", 1}, {"round", 1}})
              .toJson(QJsonDocument::Compact),
          "\"dice\" must be an array of 5 whole numbers from 1 to 6"},
-        {QJsonDocument(QJsonObject{{"op", "decide"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4})}, {"roll", 1}, {"round", 1}})
+        {QJsonDocument(
+             QJsonObject{
+                 {"op", "decide"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4})}, {"roll", 1}, {"round", 1}})
              .toJson(QJsonDocument::Compact),
          "\"dice\" must be"},
-        {QJsonDocument(QJsonObject{{"op", "decide"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4, 5})}, {"roll", 4}, {"round", 1}})
+        {QJsonDocument(
+             QJsonObject{
+                 {"op", "decide"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4, 5})}, {"roll", 4}, {"round", 1}})
              .toJson(QJsonDocument::Compact),
          "\"roll\" must be a whole number from 1 to 3"},
-        {QJsonDocument(QJsonObject{{"op", "decide"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4, 5})}, {"roll", 1.5}, {"round", 1}})
+        {QJsonDocument(QJsonObject{{"op", "decide"},
+                                   {"column", empty19},
+                                   {"dice", numbers({1, 2, 3, 4, 5})},
+                                   {"roll", 1.5},
+                                   {"round", 1}})
              .toJson(QJsonDocument::Compact),
          "\"roll\" must be"},
-        {QJsonDocument(QJsonObject{{"op", "decide"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4, 5})}, {"roll", 1}, {"round", 0}})
+        {QJsonDocument(
+             QJsonObject{
+                 {"op", "decide"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4, 5})}, {"roll", 1}, {"round", 0}})
              .toJson(QJsonDocument::Compact),
          "\"round\" must be a whole number from 1 to 13"},
-        {QJsonDocument(QJsonObject{{"op", "decide"}, {"column", full}, {"dice", numbers({1, 2, 3, 4, 5})}, {"roll", 1}, {"round", 13}})
+        {QJsonDocument(
+             QJsonObject{
+                 {"op", "decide"}, {"column", full}, {"dice", numbers({1, 2, 3, 4, 5})}, {"roll", 1}, {"round", 13}})
              .toJson(QJsonDocument::Compact),
          "\"column\" has no open line"},
-        {QJsonDocument(QJsonObject{{"op", "score"}, {"player", "PC"}, {"column", empty19}, {"dice", numbers({1, 2, 3, 4, 5})}, {"line", 8}})
+        {QJsonDocument(QJsonObject{{"op", "score"},
+                                   {"player", "PC"},
+                                   {"column", empty19},
+                                   {"dice", numbers({1, 2, 3, 4, 5})},
+                                   {"line", 8}})
              .toJson(QJsonDocument::Compact),
          "\"line\" must be a scorable line: 1 to 6 or 10 to 16"},
-        {QJsonDocument(QJsonObject{{"op", "score"}, {"player", "PC"}, {"column", jsonColumn(pcColumn({{3, "9"}}))}, {"dice", numbers({1, 2, 3, 4, 5})}, {"line", 3}})
+        {QJsonDocument(QJsonObject{{"op", "score"},
+                                   {"player", "PC"},
+                                   {"column", jsonColumn(pcColumn({{3, "9"}}))},
+                                   {"dice", numbers({1, 2, 3, 4, 5})},
+                                   {"line", 3}})
              .toJson(QJsonDocument::Compact),
          "line 3 is not open in \"column\""},
-        {QJsonDocument(QJsonObject{{"op", "turn"}, {"column", empty19}, {"round", 1}, {"frames", numbers({1, 2, 3, 4, 25})}, {"randoms", numbers({0.5})}})
+        {QJsonDocument(QJsonObject{{"op", "turn"},
+                                   {"column", empty19},
+                                   {"round", 1},
+                                   {"frames", numbers({1, 2, 3, 4, 25})},
+                                   {"randoms", numbers({0.5})}})
              .toJson(QJsonDocument::Compact),
          "\"frames\" must be an array of 5 whole numbers from 1 to 24"},
-        {QJsonDocument(QJsonObject{{"op", "turn"}, {"column", empty19}, {"round", 1}, {"frames", numbers({1, 2, 3, 4, 5})}, {"randoms", numbers({0.5, 1.0})}})
+        {QJsonDocument(QJsonObject{{"op", "turn"},
+                                   {"column", empty19},
+                                   {"round", 1},
+                                   {"frames", numbers({1, 2, 3, 4, 5})},
+                                   {"randoms", numbers({0.5, 1.0})}})
              .toJson(QJsonDocument::Compact),
          "\"randoms\" must be an array of numbers r with 0 <= r < 1"},
         {"{\"op\":\"simulate\",\"games\":0,\"seed\":1}", "\"games\" must be a whole number from 1 to"},

@@ -50,8 +50,7 @@ QByteArray tamed(const QByteArray& line) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray line =
-        tamed(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QByteArray line = tamed(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     Session session;
     const QByteArray reply = handleLine(session, line);
     check(!reply.isEmpty() && !reply.contains('\n'));

@@ -15,8 +15,8 @@ namespace {
 
 // The draw that starts a die on resting frame 4g - 3.
 double startOnGroup(int g) { return (g - 1) / 6.0 + 0.01; }
-constexpr double kTumble4 = 0.2;  // Int(r * 2) = 0
-constexpr double kTumble8 = 0.7;  // Int(r * 2) = 1
+constexpr double kTumble4 = 0.2; // Int(r * 2) = 0
+constexpr double kTumble8 = 0.7; // Int(r * 2) = 1
 
 struct Snapshot {
     double time;

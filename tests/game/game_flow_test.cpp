@@ -302,8 +302,7 @@ TEST(HumanTurn, ClosingPausesAndSoundsByScore) {
         const double pressed = t.clock.now();
         t.game.pressRollDice();
         // Step the clock until the computer's turn has begun.
-        while (t.m().Message[1] != "*****    PC's  TURN    *****" && t.clock.step()) {
-        }
+        while (t.m().Message[1] != "*****    PC's  TURN    *****" && t.clock.step()) {}
         EXPECT_NEAR(t.clock.now() - pressed, c.closing, 1e-9);
         // The computer's turn starts with its cup at that same moment: leave its sound out.
         std::vector<std::string> after(t.sounds.names.begin() + before, t.sounds.names.end());

@@ -18,8 +18,7 @@ void check(bool holds) {
 
 std::size_t lineEnds(const std::string& text) {
     std::size_t count = 0;
-    for (std::size_t pos = text.find("\r\n"); pos != std::string::npos; pos = text.find("\r\n", pos + 2))
-        ++count;
+    for (std::size_t pos = text.find("\r\n"); pos != std::string::npos; pos = text.find("\r\n", pos + 2)) ++count;
     return count;
 }
 

@@ -29,8 +29,7 @@ ScoreTable tableOf(const std::string& me, const std::string& pc, const std::vect
     ScoreTable table;
     table.MeGamesWon = me;
     table.PCGamesWon = pc;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        table.entries[i] = {rows[i].name, rows[i].date, rows[i].score};
+    for (std::size_t i = 0; i < rows.size(); ++i) table.entries[i] = {rows[i].name, rows[i].date, rows[i].score};
     return table;
 }
 
@@ -43,7 +42,7 @@ std::vector<Row> fullTable(const std::vector<int>& scores) {
 }
 
 class HighScoresTest : public testing::Test {
-  protected:
+protected:
     ~HighScoresTest() override {
         scheduler.abandon();
         screen.reset();
@@ -66,8 +65,7 @@ class HighScoresTest : public testing::Test {
     void open(const std::string& userFinal = "", const std::string& pcFinal = "") {
         program.UserFinal = userFinal;
         program.PCFinal = pcFinal;
-        screen =
-            std::make_unique<HighScores>(scheduler, program, questions, date, ScoreFilePaths{file, file});
+        screen = std::make_unique<HighScores>(scheduler, program, questions, date, ScoreFilePaths{file, file});
         screen->closeRequested = [this] { ++closes; };
         screen->load();
         screen->opened();
@@ -150,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "4",
                    "6",
                    {{"Ann", "200", kToday}, {"X", "50"}}},
-        ResultCase{"a total equal to the last entry does not enter", fullTable(kFull), "100", "90", false,
-                   "5", "6", fullTable(kFull)},
+        ResultCase{"a total equal to the last entry does not enter", fullTable(kFull), "100", "90", false, "5", "6",
+                   fullTable(kFull)},
         ResultCase{"a total of 0 never enters", {}, "0", "0", false, "4", "6", {}},
         [] {
             // Equal to three entries in the middle: placed below them, the last one drops out.
@@ -165,14 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
             std::vector<Row> after = fullTable(kFull);
             after.insert(after.begin() + 14, Row{"Ann", "155", kToday});
             after.pop_back();
-            return ResultCase{"the winner's entry can shut out the loser's",
-                              fullTable(kFull),
-                              "155",
-                              "120",
-                              true,
-                              "5",
-                              "6",
-                              after};
+            return ResultCase{
+                "the winner's entry can shut out the loser's", fullTable(kFull), "155", "120", true, "5", "6", after};
         }(),
         [] {
             std::vector<Row> after = fullTable(kFull);
@@ -203,8 +195,7 @@ TEST_F(HighScoresTest, FirstGameEverCreatesTheFile) {
     EXPECT_EQ(
         fileBytes(), "\"1\",\"0\"\r\n\"Ann\",\"5/6/2024\",\"250\"\r\n\"PC\",\"5/6/2024\",\"180\"\r\n" + [] {
             std::string rest;
-            for (int i = 0; i < 14; ++i)
-                rest += "\"\",\"\",\"\"\r\n";
+            for (int i = 0; i < 14; ++i) rest += "\"\",\"\",\"\"\r\n";
             return rest;
         }());
     // The new entries are green, the others are not.
@@ -224,8 +215,7 @@ TEST_F(HighScoresTest, ViewingWithoutAResultNeverWritesTheFile) {
     // Not in the writer's form, so any rewrite would show.
     const std::string odd = "3,4\n\"Bo\",\"d\",\"90\"\n";
     writeBytes(file, odd);
-    for (const auto& [user, pc] :
-         std::vector<std::pair<std::string, std::string>>{{"", ""}, {"250", ""}, {"", "9"}}) {
+    for (const auto& [user, pc] : std::vector<std::pair<std::string, std::string>>{{"", ""}, {"250", ""}, {"", "9"}}) {
         open(user, pc);
         EXPECT_EQ(screen->table.entries[0].name, "Bo");
         EXPECT_FALSE(screen->nameWasAsked());
@@ -363,12 +353,12 @@ TEST_P(WrittenBeforeTheName, CountersAndTheComputersEntryAreOnDiskWhileTheNameIs
     EXPECT_EQ(liveTaskFrames(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WrittenBeforeTheName,
-    testing::Values(DecidedCase{"user wins", "250", "180", {{"PC", "180", kToday}, {"X", "50"}}},
-                    DecidedCase{"computer wins", "240", "260", {{"PC", "260", kToday}, {"X", "50"}}},
-                    DecidedCase{"computer scored nothing", "250", "0", {{"X", "50"}}},
-                    DecidedCase{"draw", "200", "200", {{"X", "50"}}}));
+INSTANTIATE_TEST_SUITE_P(Cases, WrittenBeforeTheName,
+                         testing::Values(DecidedCase{"user wins", "250", "180", {{"PC", "180", kToday}, {"X", "50"}}},
+                                         DecidedCase{
+                                             "computer wins", "240", "260", {{"PC", "260", kToday}, {"X", "50"}}},
+                                         DecidedCase{"computer scored nothing", "250", "0", {{"X", "50"}}},
+                                         DecidedCase{"draw", "200", "200", {{"X", "50"}}}));
 
 // --- Clear Scores -----------------------------------------------------------------------------
 
@@ -382,8 +372,7 @@ TEST_F(HighScoresTest, ClearScoresAnsweredYesWritesAnEmptyTable) {
     EXPECT_EQ(questions.asked[0].second, "Are you sure you want to clear all the scores ?");
     EXPECT_EQ(screen->table, ScoreTable{});
     std::string expected = "\"0\",\"0\"\r\n";
-    for (int i = 0; i < 16; ++i)
-        expected += "\"\",\"\",\"\"\r\n";
+    for (int i = 0; i < 16; ++i) expected += "\"\",\"\",\"\"\r\n";
     EXPECT_EQ(fileBytes(), expected);
 }
 

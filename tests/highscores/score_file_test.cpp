@@ -18,8 +18,7 @@ const std::string kEmptyLine = "\"\",\"\",\"\"\r\n";
 
 std::string repeat(const std::string& text, int times) {
     std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
+    for (int i = 0; i < times; ++i) out += text;
     return out;
 }
 
@@ -44,8 +43,7 @@ TEST(ScoreFileWriter, WritesSeventeenQuotedLinesEndingInCrLf) {
     table.entries[0] = {"Ann", "1/2/2024", "250"};
     table.entries[1] = {"PC", "1/2/2024", "180"};
     const std::string expected =
-        "\"3\",\"1\"\r\n\"Ann\",\"1/2/2024\",\"250\"\r\n\"PC\",\"1/2/2024\",\"180\"\r\n" +
-        repeat(kEmptyLine, 14);
+        "\"3\",\"1\"\r\n\"Ann\",\"1/2/2024\",\"250\"\r\n\"PC\",\"1/2/2024\",\"180\"\r\n" + repeat(kEmptyLine, 14);
     EXPECT_EQ(formatScoreFile(table), expected);
 }
 
@@ -82,34 +80,29 @@ struct FieldCase {
 
 class ReadFields : public testing::TestWithParam<FieldCase> {};
 
-TEST_P(ReadFields, SplitsAsTheFileIsRead) {
-    EXPECT_EQ(readScoreFields(GetParam().text), GetParam().fields);
-}
+TEST_P(ReadFields, SplitsAsTheFileIsRead) { EXPECT_EQ(readScoreFields(GetParam().text), GetParam().fields); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadFields,
-    testing::Values(FieldCase{"quoted", "\"1\",\"2\"\r\n\"a b\",\"\",\"3\"\r\n", {"1", "2", "a b", "", "3"}},
-                    FieldCase{"unquoted, blanks trimmed",
-                              " 12 , 7 \r\nAnn,1/2/24,250",
-                              {"12", "7", "Ann", "1/2/24", "250"}},
-                    FieldCase{"text after the closing quote ignored", "\"ab\"cd,\"x\"", {"ab", "x"}},
-                    FieldCase{"a quote inside an unquoted field kept", "ab\"c,d", {"ab\"c", "d"}},
-                    FieldCase{"LF line ends", "\"1\",\"2\"\n\"a\",\"b\",\"c\"\n", {"1", "2", "a", "b", "c"}},
-                    FieldCase{"CR line ends", "\"1\",\"2\"\r\"a\"\r", {"1", "2", "a"}},
-                    FieldCase{"empty lines skipped", "\r\n\"1\",\"2\"\r\n\r\n  \n\"a\"\r\n", {"1", "2", "a"}},
-                    FieldCase{"unclosed quote ends at the line end", "\"abc\r\n\"d\"", {"abc", "d"}},
-                    FieldCase{"comma before the line end: an empty field", "\"a\",\r\n\"b\"", {"a", "", "b"}},
-                    FieldCase{"no line end at the end", "\"1\",\"2\"", {"1", "2"}},
-                    FieldCase{"control and high bytes kept",
-                              std::string("\"a\0b\",\x01\xff", 8),
-                              {std::string("a\0b", 3), "\x01\xff"}},
-                    FieldCase{"nothing", "", {}}),
+    testing::Values(
+        FieldCase{"quoted", "\"1\",\"2\"\r\n\"a b\",\"\",\"3\"\r\n", {"1", "2", "a b", "", "3"}},
+        FieldCase{"unquoted, blanks trimmed", " 12 , 7 \r\nAnn,1/2/24,250", {"12", "7", "Ann", "1/2/24", "250"}},
+        FieldCase{"text after the closing quote ignored", "\"ab\"cd,\"x\"", {"ab", "x"}},
+        FieldCase{"a quote inside an unquoted field kept", "ab\"c,d", {"ab\"c", "d"}},
+        FieldCase{"LF line ends", "\"1\",\"2\"\n\"a\",\"b\",\"c\"\n", {"1", "2", "a", "b", "c"}},
+        FieldCase{"CR line ends", "\"1\",\"2\"\r\"a\"\r", {"1", "2", "a"}},
+        FieldCase{"empty lines skipped", "\r\n\"1\",\"2\"\r\n\r\n  \n\"a\"\r\n", {"1", "2", "a"}},
+        FieldCase{"unclosed quote ends at the line end", "\"abc\r\n\"d\"", {"abc", "d"}},
+        FieldCase{"comma before the line end: an empty field", "\"a\",\r\n\"b\"", {"a", "", "b"}},
+        FieldCase{"no line end at the end", "\"1\",\"2\"", {"1", "2"}},
+        FieldCase{
+            "control and high bytes kept", std::string("\"a\0b\",\x01\xff", 8), {std::string("a\0b", 3), "\x01\xff"}},
+        FieldCase{"nothing", "", {}}),
     [](const testing::TestParamInfo<FieldCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(ScoreFileReader, StopsAfterFiftyFields) {
     std::string text;
-    for (int i = 0; i < 80; ++i)
-        text += "\"" + std::to_string(i) + "\",";
+    for (int i = 0; i < 80; ++i) text += "\"" + std::to_string(i) + "\",";
     const std::vector<std::string> fields = readScoreFields(text);
     ASSERT_EQ(fields.size(), 50u);
     EXPECT_EQ(fields.back(), "49");
@@ -151,12 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"overlong UTF-8 is not UTF-8", "\xC0\xAF", "À¯"},
                     EncodingCase{"UTF-16 surrogate is not UTF-8", "\xED\xA0\x80", "í\xC2\xA0\xE2\x82\xAC"}));
 
-TEST(ScoreFileReader, SkipsAByteOrderMark) {
-    EXPECT_EQ(parseScoreFile("\xEF\xBB\xBF\"3\",\"4\"\r\n").MeGamesWon, "3");
-}
+TEST(ScoreFileReader, SkipsAByteOrderMark) { EXPECT_EQ(parseScoreFile("\xEF\xBB\xBF\"3\",\"4\"\r\n").MeGamesWon, "3"); }
 
 class ScoreFileOnDisk : public testing::Test {
-  protected:
+protected:
     TempFolder folder;
     std::filesystem::path file = folder / kScoreFileName;
 };
@@ -183,8 +174,7 @@ TEST_F(ScoreFileOnDisk, AHugeFileIsReadOnlyAsFarAsTheLimit) {
 
 TEST_F(ScoreFileOnDisk, BinaryJunkStillGivesATable) {
     std::string junk;
-    for (int i = 0; i < 5000; ++i)
-        junk += static_cast<char>((i * 131 + 7) % 256);
+    for (int i = 0; i < 5000; ++i) junk += static_cast<char>((i * 131 + 7) % 256);
     writeBytes(file, junk);
     EXPECT_TRUE(loadScoreFile(file).has_value());
 }

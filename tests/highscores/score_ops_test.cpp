@@ -16,7 +16,7 @@ using quintabble::test::writeBytes;
 namespace {
 
 class ScoreOps : public testing::Test {
-  protected:
+protected:
     TempFolder folder;
     std::filesystem::path file = folder / kScoreFileName;
     QString path = QString::fromStdString(file.string());
@@ -35,8 +35,7 @@ class ScoreOps : public testing::Test {
 };
 
 QJsonArray emptyEntries(QJsonArray head) {
-    while (head.size() < 16)
-        head.append(QJsonArray{"", "", ""});
+    while (head.size() < 16) head.append(QJsonArray{"", "", ""});
     return head;
 }
 
@@ -68,8 +67,7 @@ TEST_F(ScoreOps, ReadScoresReadsWithoutWriting) {
     const std::string odd = "3,4\n\"Bo\",\"d\",\"90\"\n";
     writeBytes(file, odd);
     const QJsonObject reply = readScoresOp(QJsonObject{{"op", "read_scores"}, {"file", path}});
-    const QJsonObject expected{
-        {"me_won", "3"}, {"pc_won", "4"}, {"entries", emptyEntries({entry("Bo", "d", "90")})}};
+    const QJsonObject expected{{"me_won", "3"}, {"pc_won", "4"}, {"entries", emptyEntries({entry("Bo", "d", "90")})}};
     EXPECT_EQ(reply, expected);
     EXPECT_EQ(readBytes(file), odd);
 
@@ -90,8 +88,7 @@ class ScoreOpsErrors : public ScoreOps, public testing::WithParamInterface<BadRe
 TEST_P(ScoreOpsErrors, AnswerWithAnErrorAndWriteNothing) {
     QJsonObject request = GetParam().request;
     if (request.value("file") == "FILE") request["file"] = path;
-    const QJsonObject reply =
-        request.value("op") == "read_scores" ? readScoresOp(request) : enterResultOp(request);
+    const QJsonObject reply = request.value("op") == "read_scores" ? readScoresOp(request) : enterResultOp(request);
     EXPECT_TRUE(reply.value("error").isString()) << QJsonDocument(reply).toJson().toStdString();
     EXPECT_EQ(reply.size(), 1);
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -107,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"file", "FILE"}, {"user_final", 250}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
         BadRequest{"empty total",
                    {{"file", "FILE"}, {"user_final", ""}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
-        BadRequest{"empty path",
-                   {{"file", ""}, {"user_final", "1"}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
+        BadRequest{"empty path", {{"file", ""}, {"user_final", "1"}, {"pc_final", "2"}, {"name", "A"}, {"date", "d"}}},
         BadRequest{"read without file", {{"op", "read_scores"}}},
         BadRequest{"read with a number", {{"op", "read_scores"}, {"file", 3}}}),
     [](const testing::TestParamInfo<BadRequest>& info) { return "case" + std::to_string(info.index); });

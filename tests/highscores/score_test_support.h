@@ -31,7 +31,7 @@ namespace quintabble::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::random_device random;
         m_path = std::filesystem::temp_directory_path() / ("quintabble-test-" + std::to_string(random()));
@@ -47,7 +47,7 @@ class TempFolder {
     const std::filesystem::path& path() const { return m_path; }
     std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
 
-  private:
+private:
     std::filesystem::path m_path;
 };
 

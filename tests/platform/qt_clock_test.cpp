@@ -35,8 +35,7 @@ TEST(QtClock, WakesInTimeOrderAndNeverEarly) {
     EXPECT_EQ(clock.pending(), 5u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 5; }, 2000));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
-    for (double late : lateness)
-        EXPECT_GE(late, 0.0);
+    for (double late : lateness) EXPECT_GE(late, 0.0);
     EXPECT_EQ(clock.pending(), 0u);
     EXPECT_EQ(woke.count(), 5);
 }

@@ -94,9 +94,15 @@ struct LookupCase {
 
 TEST_F(QtSoundTest, FindsFilesWithoutRegardToCaseAndStaysSilentOnBrokenOnes) {
     const LookupCase cases[] = {
-        {"RollDice", "rolldice.wav", 0.1}, {"rolldice", "rolldice.wav", 0.1}, {"ROLLDICE", "rolldice.wav", 0.1},
-        {"title", "Title.WAV", 0.1},       {"corrupt", "corrupt.wav", 0},     {"empty", "empty.wav", 0},
-        {"notes", "", 0},                  {"doorshut", "", 0},               {"../sounds/rolldice", "", 0},
+        {"RollDice", "rolldice.wav", 0.1},
+        {"rolldice", "rolldice.wav", 0.1},
+        {"ROLLDICE", "rolldice.wav", 0.1},
+        {"title", "Title.WAV", 0.1},
+        {"corrupt", "corrupt.wav", 0},
+        {"empty", "empty.wav", 0},
+        {"notes", "", 0},
+        {"doorshut", "", 0},
+        {"../sounds/rolldice", "", 0},
     };
     Outcomes outcomes;
     QtSoundOutput output(folder());

@@ -81,7 +81,7 @@ TEST(Pause, ATimerFiringEarlyDoesNotEndIt) {
     struct EarlyClock final : Clock {
         VirtualClock inner;
         double now() const override { return inner.now(); }
-        Id schedule(double at, std::function<void()> fn) override { 
+        Id schedule(double at, std::function<void()> fn) override {
             return inner.schedule(at - now() > 0.01 ? at - 0.001 : at, std::move(fn));
         }
         void cancel(Id id) override { inner.cancel(id); }

@@ -8,7 +8,13 @@ TEST(NumberText, ValueIsTheLeadingDecimalNumber) {
     const struct {
         const char* text;
         long value;
-    } cases[] = {{"", 0}, {"0", 0}, {"150", 150}, {"25abc", 25}, {"abc", 0}, {" 12", 12}, {"99999999999999999999999", 999999999999999999}};
+    } cases[] = {{"", 0},
+                 {"0", 0},
+                 {"150", 150},
+                 {"25abc", 25},
+                 {"abc", 0},
+                 {" 12", 12},
+                 {"99999999999999999999999", 999999999999999999}};
     for (const auto& c : cases) EXPECT_EQ(valueOf(c.text), c.value) << c.text;
 }
 

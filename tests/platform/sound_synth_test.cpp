@@ -26,9 +26,9 @@ struct Effect {
 
 // The dice cup shakes for 2.92 s, and its rattle is made to fill that shake.
 const Effect kEffects[] = {
-    {"title", 0.5, 2.5},     {"doorshut", 0.3, 1.5},  {"chimes", 0.5, 2.5},   {"stupidlaugh", 0.5, 2.5},
-    {"tada", 0.5, 2.5},      {"help", 0.5, 2.5},      {"applause", 1.5, 4.0}, {"laugh", 0.5, 2.5},
-    {"fart", 0.3, 2.0},      {"shakedice", 2.8, 3.0}, {"rolldice", 0.3, 1.2}, {"rolldiceend", 0.1, 0.6},
+    {"title", 0.5, 2.5}, {"doorshut", 0.3, 1.5},  {"chimes", 0.5, 2.5},   {"stupidlaugh", 0.5, 2.5},
+    {"tada", 0.5, 2.5},  {"help", 0.5, 2.5},      {"applause", 1.5, 4.0}, {"laugh", 0.5, 2.5},
+    {"fart", 0.3, 2.0},  {"shakedice", 2.8, 3.0}, {"rolldice", 0.3, 1.2}, {"rolldiceend", 0.1, 0.6},
 };
 
 QByteArray readAll(const QString& path) {
@@ -39,7 +39,8 @@ QByteArray readAll(const QString& path) {
 double peakDb(const PcmSound& sound, std::size_t firstFrame, std::size_t frameCount) {
     int peak = 0;
     const std::size_t first = firstFrame * static_cast<std::size_t>(sound.channels);
-    const std::size_t end = std::min(sound.samples.size(), first + frameCount * static_cast<std::size_t>(sound.channels));
+    const std::size_t end =
+        std::min(sound.samples.size(), first + frameCount * static_cast<std::size_t>(sound.channels));
     for (std::size_t i = first; i < end; ++i) peak = std::max(peak, std::abs(static_cast<int>(sound.samples[i])));
     return peak == 0 ? -200.0 : 20.0 * std::log10(peak / 32768.0);
 }

@@ -1,5 +1,5 @@
-#include "platform/wav_decoder.h"
 #include "platform/wav_bytes.h"
+#include "platform/wav_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@ struct DecodeCase {
 
 std::string extensibleFormat(int subFormat) {
     std::string body = formatBody(0xFFFE, 2, 48000, 16);
-    put16(body, 22);       // size of the extension
-    put16(body, 16);       // valid bits
-    put32(body, 3);        // speaker positions
+    put16(body, 22); // size of the extension
+    put16(body, 16); // valid bits
+    put32(body, 3);  // speaker positions
     put16(body, static_cast<std::uint32_t>(subFormat));
     body += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     return body;
@@ -33,10 +33,14 @@ std::vector<DecodeCase> decodeCases() {
     return {
         {"16-bit mono", wav16({1, 2, 3, 4}), 4, 1, 44100},
         {"16-bit stereo at 22.05 kHz", wav16({1, 2, 3, 4, 5, 6}, 2, 22050), 3, 2, 22050},
-        {"8-bit mono at 11.025 kHz", riff(chunk("fmt ", formatBody(1, 1, 11025, 8)) + chunk("data", "\x80\x81\x7f")), 3, 1, 11025},
-        {"odd-sized chunk before the data", riff(chunk("fmt ", formatBody(1, 1, 8000, 16)) + chunk("LIST", "abc") + chunk("data", fourFrames)), 4, 1, 8000},
+        {"8-bit mono at 11.025 kHz", riff(chunk("fmt ", formatBody(1, 1, 11025, 8)) + chunk("data", "\x80\x81\x7f")), 3,
+         1, 11025},
+        {"odd-sized chunk before the data",
+         riff(chunk("fmt ", formatBody(1, 1, 8000, 16)) + chunk("LIST", "abc") + chunk("data", fourFrames)), 4, 1,
+         8000},
         {"extensible PCM", riff(chunk("fmt ", extensibleFormat(1)) + chunk("data", fourFrames)), 2, 2, 48000},
-        {"a half frame at the end is dropped", riff(chunk("fmt ", formatBody(1, 1, 44100, 16)) + chunk("data", fourFrames + "x")), 4, 1, 44100},
+        {"a half frame at the end is dropped",
+         riff(chunk("fmt ", formatBody(1, 1, 44100, 16)) + chunk("data", fourFrames + "x")), 4, 1, 44100},
         {"empty input", "", 0, 0, 0},
         {"shorter than a RIFF header", "RIFF\x10\0\0\0WA"s, 0, 0, 0},
         {"header only, no data chunk", header, 0, 0, 0},
@@ -46,7 +50,8 @@ std::vector<DecodeCase> decodeCases() {
         {"data before format", riff(chunk("data", fourFrames) + chunk("fmt ", formatBody(1, 1, 44100, 16))), 0, 0, 0},
         {"not a wave file", "This is a text file, not a sound.\n", 0, 0, 0},
         {"RIFF of another kind", "RIFF\x04\0\0\0AVI LIST"s, 0, 0, 0},
-        {"floating-point samples", riff(chunk("fmt ", formatBody(3, 1, 44100, 32)) + chunk("data", fourFrames)), 0, 0, 0},
+        {"floating-point samples", riff(chunk("fmt ", formatBody(3, 1, 44100, 32)) + chunk("data", fourFrames)), 0, 0,
+         0},
         {"24-bit samples", riff(chunk("fmt ", formatBody(1, 1, 44100, 24)) + chunk("data", "abcdef")), 0, 0, 0},
         {"three channels", riff(chunk("fmt ", formatBody(1, 3, 44100, 16)) + chunk("data", "abcdef")), 0, 0, 0},
         {"compressed ADPCM", riff(chunk("fmt ", formatBody(2, 1, 44100, 16)) + chunk("data", fourFrames)), 0, 0, 0},

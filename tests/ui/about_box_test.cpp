@@ -54,12 +54,11 @@ TEST_F(AboutBox, IsLightCyanWithATealBorderAndAnEtchedSeparator) {
     const QColor cyan(192, 255, 255), teal(0, 192, 192);
     EXPECT_EQ(image.pixelColor(ui::px(4000), ui::px(600)), cyan);
     const int right = image.width() - 1, bottom = image.height() - 1;
-    for (QPoint edge : {QPoint(100, 1), QPoint(100, bottom - 1), QPoint(1, 100), QPoint(right - 1, 100),
-                        QPoint(0, 0), QPoint(right, bottom)})
+    for (QPoint edge : {QPoint(100, 1), QPoint(100, bottom - 1), QPoint(1, 100), QPoint(right - 1, 100), QPoint(0, 0),
+                        QPoint(right, bottom)})
         EXPECT_EQ(image.pixelColor(edge), teal) << edge.x() << "," << edge.y();
     // Two pixels of grey directly over two of white.
-    const QColor separator[] = {cyan, QColor(128, 128, 128), QColor(128, 128, 128), Qt::white, Qt::white,
-                                cyan};
+    const QColor separator[] = {cyan, QColor(128, 128, 128), QColor(128, 128, 128), Qt::white, Qt::white, cyan};
     for (int i = 0; i < 6; ++i) {
         const int y = ui::px(1935) - 2 + i;
         EXPECT_EQ(image.pixelColor(ui::px(120), y), separator[i]) << y;

@@ -24,13 +24,9 @@ Graphics& store() {
     return pictures;
 }
 
-QImage pixels(const QPixmap& pixmap) {
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-}
+QImage pixels(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
 
-int lightness(QRgb c) {
-    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
-}
+int lightness(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
 
 struct Blob {
     int area = 0;
@@ -81,8 +77,7 @@ TEST_P(ArtworkAtRatio, PicturesHaveTheirSizeInDevicePixels) {
         EXPECT_EQ(pixmap.size(), QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
         EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), ratio);
     };
-    for (int frame = 1; frame <= 24; ++frame)
-        expect(store().AniDice(frame, ratio), QSize(75, 80));
+    for (int frame = 1; frame <= 24; ++frame) expect(store().AniDice(frame, ratio), QSize(75, 80));
     expect(store().Cup(1, ratio), QSize(130, 160));
     expect(store().Cup(2, ratio), QSize(130, 160));
     expect(store().Arrow1(ratio), QSize(27, 14));
@@ -120,8 +115,7 @@ TEST_P(ArtworkAtRatio, ArrowPointsLeftOnAClearGround) {
     // How tall the arrow stands in a column of device pixels, at x in device-independent pixels.
     auto height = [&](double x) {
         int count = 0;
-        for (int y = 0; y < h; ++y)
-            count += qAlpha(image.pixel(int(x * ratio), y)) > 128;
+        for (int y = 0; y < h; ++y) count += qAlpha(image.pixel(int(x * ratio), y)) > 128;
         return count / ratio;
     };
     // The head widens from a point at the left to the full height; the shaft trails to the right.

@@ -75,16 +75,11 @@ TEST(GameScreenView, ElementsStandWhereTheLayoutPutsThem) {
         QWidget* widget;
         QRect twips;
     } cases[] = {
-        {s.screen->diceWidget(1), {5865, 0, 1125, 1200}},
-        {s.screen->diceWidget(5), {7695, 2040, 1125, 1200}},
-        {s.screen->heldWidget(4), {6555, 3240, 975, 255}},
-        {s.screen->holdButton(5), {7770, 3540, 975, 375}},
-        {s.screen->cupWidget(), {4560, 1860, 1950, 2400}},
-        {s.screen->messageWidget(3), {5850, 4560, 3600, 255}},
-        {s.screen->rollDiceButton(), {6900, 5160, 1500, 600}},
-        {s.screen->newGameButton(), {3660, 5520, 2160, 480}},
-        {s.screen->userCell(1), {3360, 600, 375, 255}},
-        {s.screen->pcCell(19), {4080, 5160, 375, 255}},
+        {s.screen->diceWidget(1), {5865, 0, 1125, 1200}},      {s.screen->diceWidget(5), {7695, 2040, 1125, 1200}},
+        {s.screen->heldWidget(4), {6555, 3240, 975, 255}},     {s.screen->holdButton(5), {7770, 3540, 975, 375}},
+        {s.screen->cupWidget(), {4560, 1860, 1950, 2400}},     {s.screen->messageWidget(3), {5850, 4560, 3600, 255}},
+        {s.screen->rollDiceButton(), {6900, 5160, 1500, 600}}, {s.screen->newGameButton(), {3660, 5520, 2160, 480}},
+        {s.screen->userCell(1), {3360, 600, 375, 255}},        {s.screen->pcCell(19), {4080, 5160, 375, 255}},
         {s.screen->choiceButton(10), {2880, 3000, 255, 225}},
     };
     for (const auto& c : cases) {

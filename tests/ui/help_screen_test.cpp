@@ -25,8 +25,7 @@ protected:
     std::vector<QTextFragment> fragments() const {
         std::vector<QTextFragment> all;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                all.push_back(it.fragment());
+            for (auto it = block.begin(); !it.atEnd(); ++it) all.push_back(it.fragment());
         return all;
     }
 
@@ -91,8 +90,7 @@ TEST_F(HelpScreen, EveryHeadingHasItsStyle) {
             const QTextCharFormat format = it.fragment().charFormat();
             EXPECT_EQ(format.font().pointSizeF(), expected.points) << expected.text;
             EXPECT_EQ(format.foreground().color(), expected.color) << expected.text;
-            EXPECT_TRUE(format.font().bold() && format.font().italic() && format.fontUnderline())
-                << expected.text;
+            EXPECT_TRUE(format.font().bold() && format.font().italic() && format.fontUnderline()) << expected.text;
             EXPECT_TRUE(format.font().families().contains("Times New Roman")) << expected.text;
         }
     }
@@ -130,8 +128,7 @@ TEST_F(HelpScreen, ExampleRollsAreCentredRowsOfDiePictures) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (!format.isImageFormat()) {
-                EXPECT_TRUE(faces.empty() || it.fragment().text() == "\t")
-                    << "pictures are separated by tabs";
+                EXPECT_TRUE(faces.empty() || it.fragment().text() == "\t") << "pictures are separated by tabs";
                 continue;
             }
             const QTextImageFormat image = format.toImageFormat();

@@ -16,8 +16,7 @@ const QColor kLightGreen(144, 238, 144);
 QSet<QRgb> coloursOf(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
     return colours;
 }
 
@@ -25,8 +24,7 @@ QSet<QRgb> coloursOf(const QImage& image) {
 template <class Inside> std::vector<QRect> blobs(const QImage& image, QRect area, Inside inside) {
     std::vector<bool> seen(image.width() * image.height());
     const auto mark = [&](QPoint p) {
-        if (!area.contains(p) || seen[p.y() * image.width() + p.x()] || !inside(image.pixelColor(p)))
-            return false;
+        if (!area.contains(p) || seen[p.y() * image.width() + p.x()] || !inside(image.pixelColor(p))) return false;
         seen[p.y() * image.width() + p.x()] = true;
         return true;
     };

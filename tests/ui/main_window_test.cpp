@@ -69,10 +69,10 @@ TEST(frmMain, PositionFromSettingsOrCentred) {
         WorkArea area;
         double expectLeft, expectTop;
     } cases[] = {
-        {nullptr, nullptr, {0, 0, 19200, 14400}, 4800, 3812},       // floor of 3812.5
-        {"1500", "900", {0, 0, 19200, 14400}, 1500, 900},           // saved, used unchanged
-        {"-30000", "90000", {0, 0, 19200, 14400}, -30000, 90000},   // even off the screen
-        {"abc", "900", {0, 0, 19200, 14400}, 4800, 900},            // not a number: that key centred
+        {nullptr, nullptr, {0, 0, 19200, 14400}, 4800, 3812},     // floor of 3812.5
+        {"1500", "900", {0, 0, 19200, 14400}, 1500, 900},         // saved, used unchanged
+        {"-30000", "90000", {0, 0, 19200, 14400}, -30000, 90000}, // even off the screen
+        {"abc", "900", {0, 0, 19200, 14400}, 4800, 900},          // not a number: that key centred
         {"12.5", "", {0, 0, 19200, 14400}, 4800, 3812},
         {nullptr, nullptr, {300, 150, 6000, 4500}, 300 - 1800, 150 - 1138}, // smaller than the window
     };

@@ -15,9 +15,7 @@ class OptionsScreen : public test::ScreenHost {
 protected:
     OptionsScreen() : sound(&output) {}
     frmOptions* openOptions() { return screen = open(new frmOptions(&host, sound)); }
-    QRadioButton* option(int index) {
-        return screen->findChild<QRadioButton*>(QString("Option1_%1").arg(index));
-    }
+    QRadioButton* option(int index) { return screen->findChild<QRadioButton*>(QString("Option1_%1").arg(index)); }
     QPushButton* ok() { return screen->findChild<QPushButton*>("cmdOK"); }
 
     RecordingSoundOutput output;
@@ -36,8 +34,7 @@ TEST_F(OptionsScreen, LaysOutTitleButtonsAndTheirSeparateLabels) {
     EXPECT_EQ(screen->findChild<QLabel*>("lblTitle")->text(), "Options");
     EXPECT_EQ(screen->findChild<QLabel*>("lblSoundsOff")->text(), "Sounds Off");
     EXPECT_EQ(screen->findChild<QLabel*>("lblSoundsOn")->text(), "Sounds On");
-    EXPECT_EQ(screen->findChild<QLabel*>("lblSoundsOn")->palette().color(QPalette::WindowText),
-              QColor(0, 192, 0));
+    EXPECT_EQ(screen->findChild<QLabel*>("lblSoundsOn")->palette().color(QPalette::WindowText), QColor(0, 192, 0));
     EXPECT_TRUE(option(0)->text().isEmpty() && option(1)->text().isEmpty());
     EXPECT_EQ(ok()->text(), "OK");
     EXPECT_EQ(screen->focusWidget(), ok());

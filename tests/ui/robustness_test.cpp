@@ -43,8 +43,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 QByteArray junk(int size) {
     QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
     return bytes;
 }
 
@@ -65,15 +64,14 @@ struct Surroundings {
         QDir().mkpath(user);
         QDir().mkpath(config + "/Quintabble");
         for (const char* name : {"title", "shakedice", "doorshut"})
-            QFile::copy(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/%1.wav").arg(name),
-                        sounds + "/" + name + ".wav");
+            QFile::copy(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/%1.wav").arg(name), sounds + "/" + name + ".wav");
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
     }
 };
 
 // The sound requests the audio thread has dealt with, by name as asked for.
 class Heard {
-  public:
+public:
     void attach(QtSoundOutput& output) {
         output.setOutcomeHandler([this](const QtSoundOutput::Outcome& outcome) {
             std::lock_guard lock(m_mutex);
@@ -89,7 +87,7 @@ class Heard {
         return std::find(m_names.begin(), m_names.end(), name) != m_names.end();
     }
 
-  private:
+private:
     std::mutex m_mutex;
     std::vector<std::string> m_names;
 };
@@ -110,9 +108,10 @@ struct Program {
 
     explicit Program(Surroundings& surroundings) : place(surroundings) {
         heard.attach(output);
-        window = std::make_unique<frmMain>(ShellServices{
-            settings, questions, date, launcher, sound, desktopWorkArea,
-            [this] { return ScoreFileLocation::choose(place.program, place.user, place.programWritable); }});
+        window = std::make_unique<frmMain>(
+            ShellServices{settings, questions, date, launcher, sound, desktopWorkArea, [this] {
+                              return ScoreFileLocation::choose(place.program, place.user, place.programWritable);
+                          }});
         window->closingSoundMs = 0;
     }
 
@@ -128,8 +127,7 @@ struct Program {
     void startGame() {
         window->findChild<QAction*>("mnuNewGame")->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->gameInProgress(); }, kWaitMs));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return window->gameScreen()->rollDiceButton()->isVisible(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->gameScreen()->rollDiceButton()->isVisible(); }, kWaitMs));
     }
 
     // "Roll Dice" pressed: the cup shakes (the roll runs on for about 3.5 s).
@@ -137,8 +135,7 @@ struct Program {
         frmGame* game = window->gameScreen();
         QTest::mouseClick(game->rollDiceButton(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return game->game().model().Cup.visible; }, kWaitMs));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("shakedice"); }, kWaitMs))
-            << "the cup's sound hangs";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("shakedice"); }, kWaitMs)) << "the cup's sound hangs";
     }
 
     // A finished game's result opens the high-score screen, which asks for a name.
@@ -167,8 +164,7 @@ struct Program {
 
     void close() {
         window->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("doorshut"); }, kWaitMs))
-            << "the closing sound hangs";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("doorshut"); }, kWaitMs)) << "the closing sound hangs";
     }
 
     // Title screen, a game started and rolling, a high score entered by name, the close box.
@@ -213,9 +209,7 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
          [](Surroundings& s) { writeFile(s.settingsFile, "[Settings]\nMainLeft=abc\nMainTop=1e999\n"); }},
         {"a settings file of binary junk", [](Surroundings& s) { writeFile(s.settingsFile, junk(3000)); }},
         {"a corrupt title sound",
-         [](Surroundings& s) {
-             writeFile(s.sounds + "/title.wav", "RIFF\xff\xff\xff\x7fWAVEfmt " + junk(500));
-         }},
+         [](Surroundings& s) { writeFile(s.sounds + "/title.wav", "RIFF\xff\xff\xff\x7fWAVEfmt " + junk(500)); }},
         {"a zero-length title sound", [](Surroundings& s) { writeFile(s.sounds + "/title.wav", {}); }},
         {"a title sound that never loads (a named pipe nobody writes)",
          [](Surroundings& s) {
@@ -224,10 +218,8 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
          }},
         {"a short high-score file", [](Surroundings& s) { writeFile(s.scores, "\"3\",\"1"); }},
         {"a binary high-score file", [](Surroundings& s) { writeFile(s.scores, junk(4096)); }},
-        {"a 50 MB high-score file",
-         [](Surroundings& s) { writeFile(s.scores, QByteArray(50 * 1024 * 1024, '7')); }},
-        {"a directory where the high-score file belongs", [](Surroundings& s) { QDir().mkpath(s.scores); },
-         false},
+        {"a 50 MB high-score file", [](Surroundings& s) { writeFile(s.scores, QByteArray(50 * 1024 * 1024, '7')); }},
+        {"a directory where the high-score file belongs", [](Surroundings& s) { QDir().mkpath(s.scores); }, false},
         {"a program directory that cannot be written",
          [&](Surroundings& s) {
              writeFile(s.scores, oldTable);

@@ -19,9 +19,7 @@
 using namespace quintabble;
 
 // Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -38,12 +36,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QByteArray bytesOf(const ScoreTable& table) {
-    return QByteArray::fromStdString(formatScoreFile(table));
-}
+QByteArray bytesOf(const ScoreTable& table) { return QByteArray::fromStdString(formatScoreFile(table)); }
 
 class ScoresScreenTest : public testing::Test {
-  protected:
+protected:
     ~ScoresScreenTest() override { delete screen.data(); }
 
     QTemporaryDir dir;
@@ -214,9 +210,8 @@ TEST_F(ScoresScreenTest, ClearScoresAsksThenEmptiesTheTableAndTheFile) {
     questions.answer = true;
     click("ClearScores");
     ASSERT_EQ(questions.asked.size(), 2u);
-    EXPECT_EQ(questions.asked[1],
-              std::make_pair(std::string("Quintabble"),
-                             std::string("Are you sure you want to clear all the scores ?")));
+    EXPECT_EQ(questions.asked[1], std::make_pair(std::string("Quintabble"),
+                                                 std::string("Are you sure you want to clear all the scores ?")));
     EXPECT_EQ(text("NameList(0)"), "");
     EXPECT_EQ(text("MeGamesWon"), "0");
     EXPECT_EQ(readFile(file), bytesOf(ScoreTable{}));
@@ -233,7 +228,7 @@ TEST_F(ScoresScreenTest, ClosingAtThePromptLeavesNoWaitBehind) {
 // --- where the file lives ---------------------------------------------------------------------
 
 class ScoreFileLocationTest : public testing::Test {
-  protected:
+protected:
     QTemporaryDir root;
     QString program = root.filePath("program");
     QString user = root.filePath("user/Quintabble");

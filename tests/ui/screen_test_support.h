@@ -46,8 +46,7 @@ inline void expectPlaces(const QWidget* root, std::initializer_list<Place> place
     for (const Place& place : places) {
         const auto* widget = root->findChild<QWidget*>(QString::fromLatin1(place.name));
         ASSERT_NE(widget, nullptr) << place.name;
-        EXPECT_EQ(widget->geometry(), ui::rectTw(place.left, place.top, place.width, place.height))
-            << place.name;
+        EXPECT_EQ(widget->geometry(), ui::rectTw(place.left, place.top, place.width, place.height)) << place.name;
     }
 }
 

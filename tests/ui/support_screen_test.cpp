@@ -64,8 +64,8 @@ TEST_F(SupportScreen, LinksHandTheirAddressesToTheDesktopAndTheScreenStays) {
     QTest::mouseClick(label("lblEmail"), Qt::LeftButton);
     QTest::mouseClick(label("lblWebSite"), Qt::LeftButton);
     QTest::mouseClick(label("lblHeading"), Qt::LeftButton);
-    EXPECT_EQ(launcher.opened, (std::vector<std::string>{std::string("mailto:") + QUINTABBLE_SUPPORT_EMAIL,
-                                                         QUINTABBLE_WEB_SITE}));
+    EXPECT_EQ(launcher.opened,
+              (std::vector<std::string>{std::string("mailto:") + QUINTABBLE_SUPPORT_EMAIL, QUINTABBLE_WEB_SITE}));
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->findChild<QMessageBox*>(), nullptr);
     // Only the left button follows a link.

@@ -31,14 +31,12 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     std::vector<QPixmap> dice;
-    for (int frame = 1; frame <= Graphics::kDieFrames; ++frame)
-        dice.push_back(store.AniDice(frame, ratio));
+    for (int frame = 1; frame <= Graphics::kDieFrames; ++frame) dice.push_back(store.AniDice(frame, ratio));
     const qint64 diceTime = timer.nsecsElapsed();
     const QPixmap cup1 = store.Cup(1, ratio), cup2 = store.Cup(2, ratio);
     const QPixmap arrow = store.Arrow1(ratio);
     const qint64 allTime = timer.nsecsElapsed();
-    QTextStream(stdout) << QString(
-                               "ratio %1: 24 die frames %2 ms, cups and arrow %3 ms, all 27 pictures %4 ms\n")
+    QTextStream(stdout) << QString("ratio %1: 24 die frames %2 ms, cups and arrow %3 ms, all 27 pictures %4 ms\n")
                                .arg(ratio)
                                .arg(diceTime / 1e6, 0, 'f', 1)
                                .arg((allTime - diceTime) / 1e6, 0, 'f', 1)
@@ -61,16 +59,13 @@ int main(int argc, char** argv) {
         const int row = (frame - 1) / 4, column = (frame - 1) % 4;
         const QPointF at(8 + column * cellW, 28 + row * cellH);
         painter.drawPixmap(at, dice[std::size_t(frame - 1)]);
-        painter.drawText(at + QPointF(2, Graphics::kDieSize.height() + 13),
-                         QString("frame %1").arg(frame));
+        painter.drawText(at + QPointF(2, Graphics::kDieSize.height() + 13), QString("frame %1").arg(frame));
     }
     const double cupsX = diceW + 8;
     painter.drawPixmap(QPointF(cupsX, 28), cup1);
     painter.drawPixmap(QPointF(cupsX + Graphics::kCupSize.width() + 8, 28), cup2);
     painter.drawText(QPointF(cupsX, 28 + Graphics::kCupSize.height() + 13), "cup 1");
-    painter.drawText(
-        QPointF(cupsX + Graphics::kCupSize.width() + 8, 28 + Graphics::kCupSize.height() + 13),
-        "cup 2");
+    painter.drawText(QPointF(cupsX + Graphics::kCupSize.width() + 8, 28 + Graphics::kCupSize.height() + 13), "cup 2");
     // The arrow on the screen's colour, on white and on black, to show its transparent ground.
     const QColor grounds[] = {Graphics::background(), Qt::white, Qt::black};
     for (int i = 0; i < 3; ++i) {

@@ -40,8 +40,7 @@ double Tally::sd() const { return games > 1 ? std::sqrt(sumOfSquares / double(ga
 
 void playComputerGames(Engine& engine, long games, Tally& tally) {
     engine.scheduler.run(PlayAlone(&engine.game, games, &tally));
-    while (engine.scheduler.running() && engine.clock.step()) {
-    }
+    while (engine.scheduler.running() && engine.clock.step()) {}
 }
 
 } // namespace quintabble::sim

@@ -27,8 +27,7 @@ QJsonArray fromColumn(const Column& column) {
     return array;
 }
 
-template <class Array>
-QJsonArray fromInts(const Array& values, int first, int last) {
+template <class Array> QJsonArray fromInts(const Array& values, int first, int last) {
     QJsonArray array;
     for (int i = first; i <= last; ++i) array.append(values[i]);
     return array;
@@ -161,14 +160,10 @@ QJsonObject turnOp(Session&, const QJsonObject& request) {
     QJsonArray sounds;
     for (const std::string& name : engine.sounds.names) sounds.append(QString::fromStdString(name));
     return QJsonObject{
-        {"line", m.SelectedLine},
-        {"column", fromColumn(m.card.PCScore)},
-        {"line_score", m.LineScore},
-        {"extra_bonus", m.ExtraBonus},
-        {"roll_count", m.RollCount},
-        {"rolls", rolls},
-        {"messages", messages},
-        {"sounds", sounds},
+        {"line", m.SelectedLine},    {"column", fromColumn(m.card.PCScore)},
+        {"line_score", m.LineScore}, {"extra_bonus", m.ExtraBonus},
+        {"roll_count", m.RollCount}, {"rolls", rolls},
+        {"messages", messages},      {"sounds", sounds},
     };
 }
 

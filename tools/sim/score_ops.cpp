@@ -15,9 +15,7 @@ namespace quintabble {
 
 namespace {
 
-QJsonObject error(const QString& message) {
-    return QJsonObject{{QStringLiteral("error"), message}};
-}
+QJsonObject error(const QString& message) { return QJsonObject{{QStringLiteral("error"), message}}; }
 
 // The text field `key`, or nullopt with `problem` set.
 std::optional<QString> textField(const QJsonObject& request, const char* key, QString& problem) {
@@ -31,13 +29,9 @@ std::optional<QString> textField(const QJsonObject& request, const char* key, QS
     return std::nullopt;
 }
 
-std::filesystem::path pathOf(const QString& file) {
-    return QFile::encodeName(file).toStdString();
-}
+std::filesystem::path pathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QJsonObject tableReply(const ScoreTable& table) {
     QJsonArray entries;

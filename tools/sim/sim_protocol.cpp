@@ -103,7 +103,12 @@ std::vector<int> RequestFields::integers(const char* name, int count, int min, i
         good = isWhole(item) && item.toDouble() >= min && item.toDouble() <= max;
         if (good) values[i] = static_cast<int>(item.toDouble());
     }
-    if (!good) fail(QString("\"%1\" must be an array of %2 whole numbers from %3 to %4").arg(name).arg(count).arg(min).arg(max));
+    if (!good)
+        fail(QString("\"%1\" must be an array of %2 whole numbers from %3 to %4")
+                 .arg(name)
+                 .arg(count)
+                 .arg(min)
+                 .arg(max));
     return values;
 }
 

@@ -76,8 +76,7 @@ inline void addModes(Signal& into, double startSeconds, const std::vector<Mode>&
 }
 
 // A short burst of white noise with an exponential decay, the "scrape" part of an impact.
-inline void addNoiseBurst(Signal& into, double startSeconds, double amplitude, double decaySeconds,
-                          Random& random) {
+inline void addNoiseBurst(Signal& into, double startSeconds, double amplitude, double decaySeconds, Random& random) {
     const std::size_t start = indexOf(startSeconds);
     const std::size_t count = indexOf(decaySeconds * 7.0);
     if (into.size() < start + count) into.resize(start + count, 0.0);
@@ -101,15 +100,9 @@ public:
         const double c = std::cos(w);
         double b0 = 0, b1 = 0, b2 = 0;
         switch (kind) {
-        case Kind::LowPass:
-            b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2;
-            break;
-        case Kind::HighPass:
-            b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2;
-            break;
-        case Kind::BandPass:
-            b0 = alpha, b1 = 0, b2 = -alpha;
-            break;
+        case Kind::LowPass: b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2; break;
+        case Kind::HighPass: b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2; break;
+        case Kind::BandPass: b0 = alpha, b1 = 0, b2 = -alpha; break;
         }
         const double a0 = 1 + alpha;
         m_b0 = b0 / a0, m_b1 = b1 / a0, m_b2 = b2 / a0;

@@ -15,9 +15,9 @@ namespace {
 // Voices: a glottal pulse train with breath noise through a cascade of four formant resonators.
 
 struct VoiceFrame {
-    double pitch = 120;     // Hz
-    double voicing = 0;     // level of the voiced source
-    double breath = 0;      // level of the aspiration noise ("h")
+    double pitch = 120; // Hz
+    double voicing = 0; // level of the voiced source
+    double breath = 0;  // level of the aspiration noise ("h")
     double formants[4] = {500, 1500, 2500, 3500};
     double bandwidths[4] = {80, 100, 140, 200};
 };
@@ -219,8 +219,8 @@ Signal doorShut() {
         thump[i] = std::min(1.0, t / 0.002) * std::exp(-t / 0.08) * std::sin(kTwoPi * phase);
     }
     mixAt(out, thump, thudAt, 1.0);
-    addModes(out, thudAt,
-             {{95, 0.8, 0.07}, {160, 0.6, 0.05}, {310, 0.35, 0.04}, {520, 0.2, 0.03}, {870, 0.1, 0.02}}, random);
+    addModes(out, thudAt, {{95, 0.8, 0.07}, {160, 0.6, 0.05}, {310, 0.35, 0.04}, {520, 0.2, 0.03}, {870, 0.1, 0.02}},
+             random);
     Signal slam;
     addNoiseBurst(slam, 0, 0.8, 0.015, random);
     Biquad(Biquad::Kind::LowPass, 600, 0.7).apply(slam);
@@ -261,7 +261,8 @@ Signal stupidLaugh() {
         // A dopey rise then fall inside each syllable.
         for (const Syllable& s : syllables)
             if (t >= s.start && t < s.start + s.breathLength + s.voicedLength)
-                frame.pitch *= 1.0 + 0.08 * std::sin(kPi * std::clamp((t - s.start) / (s.breathLength + s.voicedLength), 0.0, 1.0));
+                frame.pitch *= 1.0 + 0.08 * std::sin(kPi * std::clamp((t - s.start) / (s.breathLength + s.voicedLength),
+                                                                      0.0, 1.0));
         return frame;
     };
     Signal out = renderVoice(1.4, frameAt, random);
@@ -379,8 +380,10 @@ Signal fart() {
             const double pitch = (t < 0.1 ? 90 + 200 * t : 110 - 40 * std::clamp((t - 0.1) / 0.7, 0.0, 1.0)) + wander;
             period = random.between(0.9, 1.1) / pitch;
             pulseLevel = random.between(0.7, 1.0);
-            if (t > 0.7 && random.uniform() < 0.35) pulseLevel = 0; // the sputtering end
-            else if (t > 0.7) pulseLevel *= random.between(0.3, 0.8);
+            if (t > 0.7 && random.uniform() < 0.35)
+                pulseLevel = 0; // the sputtering end
+            else if (t > 0.7)
+                pulseLevel *= random.between(0.3, 0.8);
         }
         const double flow = phase < 0.35 ? 0.5 - 0.5 * std::cos(kTwoPi * phase / 0.35) : 0.0;
         const double flutter = 0.8 + 0.2 * std::sin(kTwoPi * 23 * t);
@@ -468,18 +471,9 @@ struct Recipe {
 };
 
 const Recipe kRecipes[] = {
-    {"title.wav", title},
-    {"doorshut.wav", doorShut},
-    {"chimes.wav", chimes},
-    {"stupidlaugh.wav", stupidLaugh},
-    {"tada.wav", tada},
-    {"help.wav", help},
-    {"applause.wav", applause},
-    {"laugh.wav", laugh},
-    {"fart.wav", fart},
-    {"shakedice.wav", shakeDice},
-    {"rolldice.wav", rollDice},
-    {"rolldiceend.wav", rollDiceEnd},
+    {"title.wav", title}, {"doorshut.wav", doorShut},   {"chimes.wav", chimes},     {"stupidlaugh.wav", stupidLaugh},
+    {"tada.wav", tada},   {"help.wav", help},           {"applause.wav", applause}, {"laugh.wav", laugh},
+    {"fart.wav", fart},   {"shakedice.wav", shakeDice}, {"rolldice.wav", rollDice}, {"rolldiceend.wav", rollDiceEnd},
 };
 
 } // namespace
