@@ -19,4 +19,4 @@ QUINTABBLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-mul
 # What the tests need on top (libxcb1-dev for the window-map tool that watches the installed game
 # start; PulseAudio for the recorded sound check).
 QUINTABBLE_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth clang libclang-rt-14-dev appstream
-    desktop-file-utils libxcb1-dev pulseaudio pulseaudio-utils python3)
+    desktop-file-utils libxcb1-dev pulseaudio pulseaudio-utils python3 clang-format)
