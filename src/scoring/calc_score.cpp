@@ -5,6 +5,10 @@
 
 #include "scoring/calc_score.h"
 
+#include "scoring/hand.h"
+
+#include <span>
+
 namespace quintabble {
 
 namespace {
@@ -26,15 +30,8 @@ void CalcScore(GameScreenModel& m) {
     m.CardWork = m.Player == "ME" ? m.UserCard : m.card.PCScore;
 
     // 2. Face counts and the dice sum.
-    m.FaceCount.fill(0);
-    long sum = 0;
-    for (int d = 1; d <= kDice; ++d) {
-        m.FaceCount[m.DiceValue[d]] += 1;
-        sum += m.DiceValue[d];
-    }
-    bool fiveOfAKind = false;
-    for (int f = 1; f <= 6; ++f) fiveOfAKind = fiveOfAKind || m.FaceCount[f] == 5;
-    const auto present = [&m](int face) { return m.FaceCount[face] >= 1; };
+    const FaceCounts counts(std::span<const int>(&m.DiceValue[1], kDice));
+    for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = counts[f];
 
     // 3.
     m.LineScore = 0;
@@ -42,51 +39,33 @@ void CalcScore(GameScreenModel& m) {
 
     // 4. A further five of a kind, once line 15 holds a non-zero score, earns 100 whatever line
     //    is chosen; a line 15 scored "0" never does.
-    if (!m.CardWork[15].empty() && valueOf(m.CardWork[15]) != 0 && fiveOfAKind) {
-        m.ExtraBonus = 100;
-        m.CardWork[15] = cellText(valueOf(m.CardWork[15]) + 100);
+    if (!m.CardWork[15].empty() && valueOf(m.CardWork[15]) != 0 && fiveOfAKind(counts)) {
+        m.ExtraBonus = kExtraBonus;
+        m.CardWork[15] = cellText(valueOf(m.CardWork[15]) + kExtraBonus);
         m.Message[3] = "PLUS 100 FOR EXTRA QUINTABBLE";
     }
 
-    // 5. The selected line.
+    // 5. The selected line; an extra five of a kind is a joker on the straights.
     const int line = m.SelectedLine;
+    m.LineScore = linePoints(line, counts, m.ExtraBonus != 0);
+    const std::string scored = "SCORE " + N(m.LineScore) + " FOR ";
     if (line >= 1 && line <= 6) {
-        const int n = m.FaceCount[line];
-        m.LineScore = line * n;
+        const int n = counts[line];
         const std::string countWord = n == 0 ? "NO" : m.NumberWord[n];
         const std::string faceWord = n == 1 ? m.NumberWord[line] : m.NumberWord[line] + m.PluralSuffix[line];
-        m.Message[2] = "SCORE " + N(m.LineScore) + " FOR " + countWord + " " + faceWord;
+        m.Message[2] = scored + countWord + " " + faceWord;
     } else if (line == 10 || line == 11) {
-        const int k = line - 7;
-        for (int f = 1; f <= 6; ++f)
-            if (m.FaceCount[f] >= k) m.LineScore = static_cast<int>(sum);
-        m.Message[2] = "SCORE " + N(m.LineScore) + " FOR " + m.NumberWord[k] + " OF A KIND";
+        m.Message[2] = scored + m.NumberWord[line - 7] + " OF A KIND";
     } else if (line == 12) {
-        // Three of one face and two of another, or any five of a kind.
-        int points = 0;
-        for (int f = 1; f <= 6; ++f) {
-            if (m.FaceCount[f] == 3) points += 15;
-            if (m.FaceCount[f] == 2) points += 10;
-            if (m.FaceCount[f] == 5) points += 25;
-        }
-        m.LineScore = points == 25 ? 25 : 0;
-        m.Message[2] = "SCORE " + N(m.LineScore) + " FOR A FULL HOUSE";
+        m.Message[2] = scored + "A FULL HOUSE";
     } else if (line == 13) {
-        if (present(3) && present(4) &&
-            ((present(1) && present(2)) || (present(2) && present(5)) || (present(5) && present(6))))
-            m.LineScore = 30;
-        if (m.ExtraBonus != 0) m.LineScore = 30; // an extra five of a kind is a joker
-        m.Message[2] = "SCORE " + N(m.LineScore) + " FOR A LOW STRAIGHT";
+        m.Message[2] = scored + "A LOW STRAIGHT";
     } else if (line == 14) {
-        if (present(2) && present(3) && present(4) && present(5) && (present(1) || present(6))) m.LineScore = 40;
-        if (m.ExtraBonus != 0) m.LineScore = 40;
-        m.Message[2] = "SCORE " + N(m.LineScore) + " FOR A HIGH STRAIGHT";
+        m.Message[2] = scored + "A HIGH STRAIGHT";
     } else if (line == 15) {
-        if (fiveOfAKind) m.LineScore = 50;
-        m.Message[2] = "SCORE " + N(m.LineScore) + " FOR QUINTABBLE";
+        m.Message[2] = scored + "QUINTABBLE";
     } else if (line == 16) {
-        m.LineScore = static_cast<int>(sum);
-        m.Message[2] = "SCORE " + N(m.LineScore) + " FOR CHANCE";
+        m.Message[2] = scored + "CHANCE";
     }
 
     // 6.
@@ -95,7 +74,7 @@ void CalcScore(GameScreenModel& m) {
     // 7. Totals.
     Column& w = m.CardWork;
     w[7] = blankIfZero(sumOfRows(w, 1, 6));
-    if (valueOf(w[7]) >= 63) w[8] = "35"; // once earned it stays
+    if (valueOf(w[7]) >= kUpperBonusThreshold) w[8] = cellText(kUpperBonus); // once earned it stays
     w[9] = blankIfZero(valueOf(w[7]) + valueOf(w[8]));
     w[17] = blankIfZero(sumOfRows(w, 10, 16));
     w[18] = w[9];

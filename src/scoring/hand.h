@@ -1,0 +1,109 @@
+#pragma once
+// The shapes a hand of five dice can take, and the points each scorable line gives for a hand.
+// Line scoring, the computer's rules and the coach all ask these same questions, so each shape is
+// written down once, here.
+
+#include <array>
+#include <cstdint>
+
+namespace quintabble {
+
+constexpr int kFaces = 6;
+
+// How many of the five dice show each face 1..6 ([0] is unused).
+class FaceCounts {
+public:
+    constexpr FaceCounts() = default;
+    template <class Dice> constexpr explicit FaceCounts(const Dice& dice) {
+        for (const int value : dice) ++m_count[value];
+    }
+
+    constexpr int operator[](int face) const { return m_count[face]; }
+    constexpr void add(int face, int times = 1) { m_count[face] = static_cast<std::uint8_t>(m_count[face] + times); }
+    constexpr bool present(int face) const { return m_count[face] > 0; }
+    // The dice added up.
+    constexpr int sum() const {
+        int total = 0;
+        for (int f = 1; f <= kFaces; ++f) total += f * m_count[f];
+        return total;
+    }
+    // The lowest face shown by exactly `times` dice; 0 if none.
+    constexpr int faceShown(int times) const {
+        for (int f = 1; f <= kFaces; ++f)
+            if (m_count[f] == times) return f;
+        return 0;
+    }
+    constexpr bool operator==(const FaceCounts&) const = default;
+
+private:
+    std::array<std::uint8_t, kFaces + 1> m_count{};
+};
+
+// Some face shown by at least `k` dice.
+constexpr bool ofAKind(const FaceCounts& c, int k) {
+    for (int f = 1; f <= kFaces; ++f)
+        if (c[f] >= k) return true;
+    return false;
+}
+
+constexpr bool fiveOfAKind(const FaceCounts& c) { return ofAKind(c, 5); }
+
+// Three of one face and two of another. Counted as the old score sheets count it: 15 for a face
+// shown three times, 10 for one shown twice and, where five of a kind counts too, 25 for a face
+// shown five times; the hand is a full house when that comes to exactly 25.
+enum class FiveOfAKind { Counts, DoesNotCount };
+constexpr bool fullHouse(const FaceCounts& c, FiveOfAKind five) {
+    int points = 0;
+    for (int f = 1; f <= kFaces; ++f) {
+        if (c[f] == 3) points += 15;
+        if (c[f] == 2) points += 10;
+        if (c[f] == 5 && five == FiveOfAKind::Counts) points += 25;
+    }
+    return points == 25;
+}
+
+// Four faces in sequence. The middle faces 3 and 4 are in every run of four; the highest of
+// 1-2-3-4, 2-3-4-5 and 3-4-5-6 that the dice hold is named by its lowest face, 0 if none.
+constexpr int lowStraightStart(const FaceCounts& c) {
+    if (!c.present(3) || !c.present(4)) return 0;
+    if (c.present(5) && c.present(6)) return 3;
+    if (c.present(2) && c.present(5)) return 2;
+    if (c.present(1) && c.present(2)) return 1;
+    return 0;
+}
+constexpr bool lowStraight(const FaceCounts& c) { return lowStraightStart(c) != 0; }
+
+// Five faces in sequence: 2, 3, 4 and 5 with a 1 or a 6.
+constexpr bool highStraight(const FaceCounts& c) {
+    return c.present(2) && c.present(3) && c.present(4) && c.present(5) && (c.present(1) || c.present(6));
+}
+
+// The points a scorable line (1-6, 10-16) gives for a hand. `joker`: this hand earns the extra
+// five-of-a-kind bonus (row 15 already holds a non-zero score), which makes it a full straight of
+// either kind. Any five of a kind is a full house, joker or not.
+constexpr int linePoints(int line, const FaceCounts& c, bool joker) {
+    switch (line) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6: return line * c[line];
+    case 10: return ofAKind(c, 3) ? c.sum() : 0;
+    case 11: return ofAKind(c, 4) ? c.sum() : 0;
+    case 12: return fullHouse(c, FiveOfAKind::Counts) ? 25 : 0;
+    case 13: return lowStraight(c) || joker ? 30 : 0;
+    case 14: return highStraight(c) || joker ? 40 : 0;
+    case 15: return fiveOfAKind(c) ? 50 : 0;
+    case 16: return c.sum();
+    default: return 0;
+    }
+}
+
+// Score of the extra bonus for each five of a kind after the first scored on row 15.
+constexpr int kExtraBonus = 100;
+// The upper bonus, once rows 1-6 add up to this.
+constexpr int kUpperBonus = 35;
+constexpr int kUpperBonusThreshold = 63;
+
+} // namespace quintabble
