@@ -36,6 +36,11 @@ bool QtQuestions::askYesNo(const std::string& title, const std::string& message)
     return box.exec() == QMessageBox::Yes;
 }
 
+void QtQuestions::tell(const std::string& title, const std::string& message) {
+    QMessageBox box(QMessageBox::Warning, q(title), q(message), QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
 std::string QtDate::today() {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }

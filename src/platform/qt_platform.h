@@ -17,12 +17,13 @@ public:
              const std::string& value) override;
 };
 
-// A modal message box with a question-mark icon and Yes/No buttons.
+// A modal message box with a question-mark icon and Yes/No buttons, or a warning icon and "OK".
 class QtQuestions final : public Questions {
 public:
     explicit QtQuestions(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
     bool askYesNo(const std::string& title, const std::string& message) override;
+    void tell(const std::string& title, const std::string& message) override;
 
 private:
     QWidget* m_parent;

@@ -58,6 +58,7 @@ struct Surroundings {
     QString scores = root.filePath("program/Quintabble.sco");
     QString settingsFile = root.filePath("config/Quintabble/Quintabble.conf");
     bool programWritable = true;
+    bool installed = false;
 
     Surroundings() {
         QDir().mkpath(sounds);
@@ -108,10 +109,11 @@ struct Program {
 
     explicit Program(Surroundings& surroundings) : place(surroundings) {
         heard.attach(output);
-        window = std::make_unique<frmMain>(
-            ShellServices{settings, questions, date, launcher, sound, desktopWorkArea, [this] {
-                              return ScoreFileLocation::choose(place.program, place.user, place.programWritable);
-                          }});
+        window = std::make_unique<frmMain>(ShellServices{
+            settings, questions, date, launcher, sound, desktopWorkArea, [this] {
+                return place.installed ? ScoreFileLocation::choose(place.program, place.user)
+                                       : ScoreFileLocation::choose(place.program, place.user, place.programWritable);
+            }});
         window->closingSoundMs = 0;
     }
 
@@ -227,6 +229,13 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
              // Permission bits do not stop the superuser: then the folder is taken as unwritable.
              s.programWritable = ScoreFileLocation::canWriteIn(s.program) && ::geteuid() != 0;
          }},
+        {"an installed copy, whose program directory could be written",
+         [&](Surroundings& s) {
+             writeFile(s.scores, oldTable);
+             writeFile(s.program + "/" + kInstalledMarkerName, "installed\n");
+             s.programWritable = false;
+             s.installed = true;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,12 +245,14 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
             QFile f(place.scores);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
+        std::size_t reports = 0;
         {
             Program run(place);
             run.play();
             if (testing::Test::HasFailure()) return;
             EXPECT_TRUE(holds(run.shown, "Tess", "312")) << "the new high score is shown";
             EXPECT_EQ(run.scoresWritten, c.scoresWritable);
+            reports = run.questions.told.size();
 
             // The position is saved as whole twips, whatever was in the settings before.
             QSettings saved(QStringLiteral("Quintabble"), QStringLiteral("Quintabble"));
@@ -253,6 +264,7 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
             const auto table = tableIn(written);
             ASSERT_TRUE(table) << written.toStdString();
             EXPECT_TRUE(holds(*table, "Tess", "312")) << "the new high score is kept";
+            EXPECT_EQ(reports, 0u) << "no write failed";
             if (!place.programWritable) {
                 EXPECT_TRUE(holds(*table, "Old", "200")) << "the program folder's table is carried over";
                 QFile f(place.scores);
@@ -261,6 +273,7 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
             }
         } else {
             EXPECT_TRUE(QFileInfo(place.scores).isDir()) << "what stood there is left alone";
+            EXPECT_EQ(reports, 2u) << "both writes (before and after the name) said that they failed";
         }
         ::chmod(QFile::encodeName(place.program).constData(), 0755);
     }
