@@ -66,7 +66,6 @@ struct Surroundings {
         QDir().mkpath(config + "/Quintabble");
         for (const char* name : {"title", "shakedice", "doorshut"})
             QFile::copy(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/%1.wav").arg(name), sounds + "/" + name + ".wav");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
     }
 };
 
@@ -96,7 +95,7 @@ private:
 // The program, run in the given surroundings and driven through its screens.
 struct Program {
     Surroundings& place;
-    QtSettingsStore settings;
+    QtSettingsStore settings{place.config};
     ScriptedQuestions questions;
     FixedDate date{"15/12/2026"};
     RecordingLauncher launcher;
@@ -206,10 +205,14 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
         const char* what;
         std::function<void(Surroundings&)> prepare;
         bool scoresWritable = true;
+        bool settingsWritable = true;
     } cases[] = {
         {"settings that are not numbers",
          [](Surroundings& s) { writeFile(s.settingsFile, "[Settings]\nMainLeft=abc\nMainTop=1e999\n"); }},
         {"a settings file of binary junk", [](Surroundings& s) { writeFile(s.settingsFile, junk(3000)); }},
+        {"a settings file that is a named pipe nobody writes",
+         [](Surroundings& s) { ASSERT_EQ(::mkfifo(QFile::encodeName(s.settingsFile).constData(), 0644), 0); }, true,
+         false},
         {"a corrupt title sound",
          [](Surroundings& s) { writeFile(s.sounds + "/title.wav", "RIFF\xff\xff\xff\x7fWAVEfmt " + junk(500)); }},
         {"a zero-length title sound", [](Surroundings& s) { writeFile(s.sounds + "/title.wav", {}); }},
@@ -255,9 +258,13 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
             reports = run.questions.told.size();
 
             // The position is saved as whole twips, whatever was in the settings before.
-            QSettings saved(QStringLiteral("Quintabble"), QStringLiteral("Quintabble"));
-            EXPECT_EQ(saved.value("Settings/MainLeft").toString(), QString::number(run.window->x() * 15));
-            EXPECT_EQ(saved.value("Settings/MainTop").toString(), QString::number(run.window->y() * 15));
+            if (c.settingsWritable) {
+                QSettings saved(place.settingsFile, QSettings::IniFormat);
+                EXPECT_EQ(saved.value("Settings/MainLeft").toString(), QString::number(run.window->x() * 15));
+                EXPECT_EQ(saved.value("Settings/MainTop").toString(), QString::number(run.window->y() * 15));
+            } else {
+                EXPECT_EQ(QFileInfo(place.settingsFile).isFile(), false) << "what stood there is left alone";
+            }
         }
         if (c.scoresWritable) {
             const QString written = place.programWritable ? place.scores : place.user + "/Quintabble.sco";
