@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSessionManager>
 
 #include <cstdlib>
 
@@ -39,6 +40,12 @@ int main(int argc, char** argv) {
     frmMain window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
     questions.setParent(&window);
     closeOnTermination(window);
+    // The desktop session ends (logout): what the close would keep is kept now, in case the
+    // session does not close the window before it goes. A game has nothing to restore at login.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+        window.keepBeforeSessionEnds();
+    });
     window.show();
     window.openTitle();
     const int code = app.exec();

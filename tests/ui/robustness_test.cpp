@@ -10,6 +10,7 @@
 #include "platform/qt_platform.h"
 #include "platform/qt_sound.h"
 #include "shell/main_window.h"
+#include "shell/termination.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 #include <mutex>
 
@@ -340,6 +342,47 @@ TEST(ClosingTheWindow, AtAnyMomentLeavesNothingRunning) {
             }
         }
         EXPECT_EQ(liveTaskFrames(), 0) << "a coroutine frame outlived the window";
+    }
+}
+
+// However the program is ended while the name prompt waits, the player's total goes in as
+// "Return" would enter it: under the name typed so far.
+TEST(EndingAtTheNamePrompt, EntersTheTotal) {
+    const struct Way {
+        const char* what;
+        std::function<void(Program&)> end;
+    } ways[] = {
+        {"the close box", [](Program& run) { run.window->close(); }},
+        {"Exit in the menu", [](Program& run) { run.window->findChild<QAction*>("mnuExit")->trigger(); }},
+        {"SIGTERM", [](Program&) { ::raise(SIGTERM); }},
+        {"SIGINT", [](Program&) { ::raise(SIGINT); }},
+        {"SIGHUP", [](Program&) { ::raise(SIGHUP); }},
+        {"the desktop session's end", [](Program& run) { run.window->keepBeforeSessionEnds(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Surroundings place;
+        {
+            Program run(place);
+            closeOnTermination(*run.window);
+            run.showTitle();
+            frmScores* scores = run.askForName();
+            if (testing::Test::HasFailure() || !scores) return;
+            auto* name = scores->findChild<QLineEdit*>("NameBox");
+            name->selectAll();
+            QTest::keyClicks(name, "Tess");
+            way.end(run);
+            // A signal is taken on the event loop; the rest at once, before the program ends.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !scores->model().waitingForName(); }, kWaitMs));
+            const auto table = tableIn(place.scores);
+            ASSERT_TRUE(table);
+            EXPECT_TRUE(holds(*table, "Tess", "312"));
+            EXPECT_EQ(table->MeGamesWon, "1");
+            EXPECT_TRUE(holds(*table, "PC", "95"));
+            EXPECT_FALSE(scores->model().waitingForName());
+            run.close();
+        }
+        EXPECT_EQ(liveTaskFrames(), 0);
     }
 }
 
