@@ -6,11 +6,13 @@
 
 #include "highscores/score_file_lock.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QString>
+#include <QThread>
 
 namespace quintabble {
 
@@ -19,6 +21,7 @@ public:
     static constexpr int kLockWaitMs = 3000;
     // A write holds the lock for milliseconds; a lock file this old belongs to no running write.
     static constexpr int kStaleLockMs = 10000;
+    static constexpr int kRetryMs = 2;
 
     std::unique_ptr<ScoreFileLock> lock(const std::filesystem::path& table, LockProblem& problem) override {
         const QString path = QFile::decodeName(QByteArray::fromStdString(table.string()));
@@ -28,7 +31,16 @@ public:
         }
         auto held = std::make_unique<Held>(path + QStringLiteral(".lock"));
         held->file.setStaleLockTime(kStaleLockMs);
-        if (held->file.tryLock(kLockWaitMs)) return held;
+        // Tried every few milliseconds: QLockFile's own wait looks again only after 100, 200,
+        // 400... ms, and would never find the moment between two writes of a copy that writes
+        // one after the other.
+        const QDeadlineTimer deadline(kLockWaitMs);
+        bool locked = held->file.tryLock(0);
+        while (!locked && held->file.error() == QLockFile::LockFailedError && !deadline.hasExpired()) {
+            QThread::msleep(kRetryMs);
+            locked = held->file.tryLock(0);
+        }
+        if (locked) return held;
         switch (held->file.error()) {
         case QLockFile::LockFailedError:
             problem = {false, "another copy of the game kept it locked for more than " +

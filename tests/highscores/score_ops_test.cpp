@@ -109,10 +109,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadRequest{"read with a number", {{"op", "read_scores"}, {"file", 3}}}),
     [](const testing::TestParamInfo<BadRequest>& info) { return "case" + std::to_string(info.index); });
 
+TEST_F(ScoreOps, AFileNameWithANulIsRefusedAndCreatesNothing) {
+    QString withNul = path;
+    withNul += QChar(0);
+    withNul += QStringLiteral("x");
+    for (const QString& op : {QStringLiteral("enter_result"), QStringLiteral("read_scores")}) {
+        const QJsonObject request{{"op", op},        {"file", withNul}, {"user_final", "250"},
+                                  {"pc_final", "1"}, {"name", "Ann"},   {"date", "d"}};
+        const QJsonObject reply = op == "read_scores" ? readScoresOp(request) : enterResultOp(request);
+        EXPECT_EQ(reply, (QJsonObject{{"error", "\"file\" must not contain a NUL character"}}));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+}
+
+// Long names, as an older copy of the game let them be typed: each is cut to what the file keeps,
+// so the table never outgrows what its reader reads.
+TEST_F(ScoreOps, LongNamesNeverCostTheTableAnEntry) {
+    for (int i = 0; i < 16; ++i) enter(QString::number(101 + i), "0", QString(600, QChar('a' + i)));
+    const QJsonObject last = enter("500", "0", QString(9000, 'z'));
+    ASSERT_FALSE(last.contains("error"));
+
+    const QJsonObject read = readScoresOp(QJsonObject{{"op", "read_scores"}, {"file", path}});
+    EXPECT_EQ(read.value("me_won"), "17");
+    const QJsonArray entries = read.value("entries").toArray();
+    ASSERT_EQ(entries.size(), 16);
+    EXPECT_EQ(entries[0], entry(std::string(32, 'z').c_str(), "5/6/2024", "500"));
+    for (int i = 1; i < 16; ++i) {
+        const int game = 16 - i; // the games of 116 down to 102; 101 has dropped out
+        EXPECT_EQ(entries[i], entry(std::string(32, static_cast<char>('a' + game)).c_str(), "5/6/2024",
+                                    std::to_string(101 + game).c_str()))
+            << i;
+    }
+    EXPECT_LT(readBytes(file).size(), 2000u);
+}
+
 TEST_F(ScoreOps, AFileThatCannotBeWrittenIsAnError) {
     std::filesystem::create_directories(file / "inside");
     const QJsonObject reply = enter("250", "180", "Ann");
-    EXPECT_TRUE(reply.value("error").isString());
+    EXPECT_EQ(reply.value("error"), "cannot write \"" + path + "\": it is not a regular file");
     EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
 }
 
