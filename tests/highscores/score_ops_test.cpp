@@ -1,12 +1,19 @@
 #include "sim/score_ops.h"
 
+#include "highscores/qt_score_file_lock.h"
 #include "highscores/score_file.h"
 #include "score_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLockFile>
+#include <QSysInfo>
+
 #include <QJsonDocument>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quintabble;
 using quintabble::test::readBytes;
@@ -141,6 +148,42 @@ TEST_F(ScoreOps, LongNamesNeverCostTheTableAnEntry) {
             << i;
     }
     EXPECT_LT(readBytes(file).size(), 2000u);
+}
+
+// The table's lock as another copy holds it: a lock it does not let go within a few seconds is
+// an error and the file is left as it was; a lock whose process is gone is taken over at once.
+TEST_F(ScoreOps, ALockHeldByAnotherCopyIsReportedAndAStaleOneTakenOver) {
+    enter("250", "180", "Ann");
+    const std::string before = readBytes(file);
+    const QString lockPath = path + ".lock";
+    {
+        QLockFile held(lockPath);
+        ASSERT_TRUE(held.tryLock(0));
+        QElapsedTimer waited;
+        waited.start();
+        const QJsonObject reply = enter("0", "0", "Bob"); // a drawn game of nothing: one write, no name
+        EXPECT_GE(waited.elapsed(), QtScoreFileLocks::kLockWaitMs);
+        EXPECT_EQ(reply.value("error"),
+                  "cannot write \"" + path + "\": another copy of the game kept it locked for more than 3 seconds");
+        EXPECT_EQ(readBytes(file), before);
+    }
+    // A lock file left by a process that has ended.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    {
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(ended) + "\nquintabble-sim\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    QElapsedTimer waited;
+    waited.start();
+    const QJsonObject reply = enter("300", "1", "Bob");
+    EXPECT_LT(waited.elapsed(), 1000);
+    EXPECT_FALSE(reply.contains("error")) << reply.value("error").toString().toStdString();
+    EXPECT_EQ(reply.value("me_won"), "2");
+    EXPECT_FALSE(QFile::exists(lockPath));
 }
 
 TEST_F(ScoreOps, AFileThatCannotBeWrittenIsAnError) {
