@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a temporary folder and checks its dependencies and
-# contents: the game under /usr with its launcher, desktop entry, icons and metadata.
+# contents (the game under /usr with its launcher in /usr/games, desktop entry, icons, metadata,
+# manual page, copyright and changelog, stripped programs), then runs lintian on it, which must
+# report no error and no warning.
 #
 #   check_deb.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -48,11 +50,25 @@ done < <(find "$out/root" -type f -print0)
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package is not in section games"
 
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/quintabble ./usr/share/applications/$app_id.desktop \
-    ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/icons/hicolor/32x32/apps/$app_id.png; do
+for path in ./usr/games/quintabble ./usr/share/applications/$app_id.desktop \
+    ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/icons/hicolor/32x32/apps/$app_id.png \
+    ./usr/share/man/man6/quintabble.6.gz ./usr/share/doc/quintabble/copyright ./usr/share/doc/quintabble/changelog.gz; do
     grep -q " $path\( \|$\)" <<<"$contents" || fail "package lacks $path"
 done
 grep -Eq ' \./usr/lib/[^ ]*quintabble/quintabble$' <<<"$contents" || fail "package lacks the game in its program directory"
+while IFS= read -r -d '' file; do
+    head -c 4 "$file" | grep -q $'\x7fELF' || continue
+    readelf -S "$file" | grep -q '\.debug_info' && fail "${file#"$out/root"} is not stripped"
+done < <(find "$out/root" -type f -print0)
+
+# Debian's own checks of the package.
+if command -v lintian >/dev/null; then
+    report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+    if grep -Eq '^[EW]: ' <<<"$report"; then fail "lintian:"$'\n'"$report"
+    else echo "lintian: no error, no warning${report:+ ($(wc -l <<<"$report") other notes)}"; fi
+else
+    fail "lintian is not installed"
+fi
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"

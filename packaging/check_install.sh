@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks the installed layout: the program
-# directory with the game (and, where the build has them, its sounds and the engine tool), the
-# launcher on the PATH, the desktop entry, the icons and the AppStream metadata, which must pass
-# their validators.
+# directory with the game (and, where the build has them, its sounds and the engine tool) and the
+# mark of an installed copy, the launcher on the PATH, the desktop entry, the icons, the AppStream
+# metadata, which must pass their validators, the manual page, the copyright and the changelog.
 #
-#   check_install.sh BUILD_DIR PROGRAM_DIR APP_ID ICON_SIZE...
+#   check_install.sh BUILD_DIR PROGRAM_DIR LAUNCHER_DIR APP_ID ICON_SIZE...
 set -euo pipefail
-build=$1 program_dir=$2 app_id=$3
-shift 3
+build=$1 program_dir=$2 launcher_dir=$3 app_id=$4
+shift 4
 sizes=("$@")
 
 prefix=$(mktemp -d)
@@ -32,21 +32,24 @@ if compgen -G "$build/sounds/*.wav" >/dev/null; then
     done
     pass "sounds/ holds the build's $(ls "$build"/sounds/*.wav | wc -l) wave files"
 fi
+if [ -f "$program/quintabble.installed" ]; then pass "the program directory is marked as an installed copy's"
+else fail "no quintabble.installed in $program_dir"; fi
+[ -e "$build/quintabble.installed" ] && fail "the build folder is marked as an installed copy's"
 for tool in icon_render screens_tests; do
     if [ -e "$program/$tool" ]; then fail "build-only $tool installed"; fi
 done
 
 # The launcher on the PATH leads to the game in the program directory.
-launcher="$prefix/bin/quintabble"
+launcher="$prefix/$launcher_dir/quintabble"
 if [ -x "$launcher" ] && [ "$(readlink -f "$launcher")" = "$(readlink -f "$program/quintabble")" ]; then
-    pass "bin/quintabble leads to the game"
+    pass "$launcher_dir/quintabble leads to the game"
 else
-    fail "bin/quintabble does not lead to $program_dir/quintabble"
+    fail "$launcher_dir/quintabble does not lead to $program_dir/quintabble"
 fi
 # It keeps working when the whole tree is moved.
 moved=$(mktemp -d)
 cp -a "$prefix/." "$moved/"
-if [ "$(readlink -f "$moved/bin/quintabble")" = "$(readlink -f "$moved/${program#"$prefix/"}/quintabble")" ]; then
+if [ "$(readlink -f "$moved/$launcher_dir/quintabble")" = "$(readlink -f "$moved/${program#"$prefix/"}/quintabble")" ]; then
     pass "launcher survives moving the tree"
 else
     case $program_dir in /*) ;; *) fail "launcher breaks when the tree is moved" ;; esac
@@ -60,6 +63,8 @@ if [ -f "$desktop" ]; then
     else fail "desktop-file-validate: $out"; fi
     grep -qx "Exec=quintabble" "$desktop" || fail "desktop entry does not start the launcher"
     grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry does not name the icon $app_id"
+    # The window's class as the X server sees it (WM_CLASS "quintabble", "Quintabble").
+    grep -qx "StartupWMClass=Quintabble" "$desktop" || fail "desktop entry lacks StartupWMClass=Quintabble"
 else
     fail "no desktop entry $app_id.desktop"
 fi
@@ -93,9 +98,30 @@ if [ -f "$metainfo" ]; then
     for image in $(grep -o '[^/>]*\.png</image>' "$metainfo" | sed 's,</image>$,,'); do
         [ -f "$shots_dir/$image" ] || fail "metainfo names $image, which docs/screenshots lacks"
     done
+    # The release dates are the changelog's: its newest entry is the first release listed.
+    changelog=$(dirname "$0")/changelog
+    latest_version=$(sed -n '1s/^quintabble (\([^)]*\)).*/\1/p' "$changelog")
+    latest_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$changelog" | head -1)" +%Y-%m-%d)
+    first_release=$(grep -o '<release [^>]*>' "$metainfo" | head -1)
+    [ "$first_release" = "<release version=\"$latest_version\" date=\"$latest_date\"/>" ] ||
+        fail "metainfo's first release '$first_release' is not the changelog's $latest_version of $latest_date"
 else
     fail "no metainfo $app_id.metainfo.xml"
 fi
+
+# The manual page, the copyright and the changelog.
+man=$prefix/share/man/man6/quintabble.6.gz
+if [ -f "$man" ]; then
+    if out=$(zcat "$man" | LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z - 2>&1 >/dev/null) &&
+        [ -z "$out" ]; then pass "manual page quintabble(6) formats without a warning"
+    else fail "manual page: $out"; fi
+    zcat "$man" | grep -qF -- '\-\-version' || fail "the manual page does not name --version"
+else
+    fail "no manual page share/man/man6/quintabble.6.gz"
+fi
+for doc in copyright changelog.gz; do
+    [ -f "$prefix/share/doc/quintabble/$doc" ] || fail "no share/doc/quintabble/$doc"
+done
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"

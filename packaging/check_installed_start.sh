@@ -9,9 +9,9 @@
 # with the title "Quintabble"); without them the game runs on Qt's offscreen platform and must
 # still be running after 3 s.
 #
-#   check_installed_start.sh BUILD_DIR [MAP_WAIT]
+#   check_installed_start.sh BUILD_DIR LAUNCHER_DIR [MAP_WAIT]
 set -euo pipefail
-build=$1 wait=${2:-}
+build=$1 launcher_dir=$2 wait=${3:-}
 
 work=$(mktemp -d)
 xvfb=
@@ -24,8 +24,8 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR WAYLAND_DISPLAY
 # No sound server is wanted here; the game stays silent without one.
 export PULSE_SERVER=unix:$work/no-sound-server PULSE_NO_SPAWN=1
 cmake --install "$build" --prefix "$prefix" >/dev/null
-game=$prefix/bin/quintabble
-[ -x "$game" ] || { echo "FAIL: no launcher at bin/quintabble"; exit 1; }
+game=$prefix/$launcher_dir/quintabble
+[ -x "$game" ] || { echo "FAIL: no launcher at $launcher_dir/quintabble"; exit 1; }
 
 if [ -n "$wait" ] && [ -x "$wait" ] && command -v Xvfb >/dev/null; then
     exec 3>"$work/display"

@@ -17,6 +17,7 @@ install_missing() {
 QUINTABBLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
     libgl-dev fonts-liberation)
 # What the tests need on top (libxcb1-dev for the window-map tool that watches the installed game
-# start; PulseAudio for the recorded sound check).
+# start; PulseAudio for the recorded sound check; lintian and man-db for the Debian package and
+# its manual page).
 QUINTABBLE_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth clang libclang-rt-14-dev appstream
-    desktop-file-utils libxcb1-dev pulseaudio pulseaudio-utils python3 clang-format)
+    desktop-file-utils libxcb1-dev pulseaudio pulseaudio-utils python3 clang-format lintian man-db dpkg-dev)

@@ -29,6 +29,9 @@ void Game::resetBetweenGames() {
     m_model.Cup.visible = false;
     for (int d = 1; d <= kDice; ++d) m_model.Dice[d].visible = true;
     m_model.RollDice.text = "Roll Dice";
+    // An arrow whose wiggle was cut short goes back to its place; a wiggle starts from where the
+    // arrow stands.
+    for (int r = 1; r <= kArrows; ++r) m_model.Arrow[r].x = GameScreenModel::kArrowHomeX;
     m_choosing = false;
 }
 

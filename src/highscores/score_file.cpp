@@ -1,11 +1,15 @@
 #include "highscores/score_file.h"
 
+#include "platform/regular_file.h"
+
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace quintabble {
 
@@ -156,12 +160,14 @@ ScoreTable parseScoreFile(std::string_view bytes) {
 }
 
 std::string storableText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c == '"')
-            c = '\'';
-        else if (isLineEnd(c))
-            c = ' ';
+    std::string out;
+    out.reserve(std::min(text.size(), kMaxTextLength * 4));
+    std::size_t characters = 0;
+    for (const char c : text) {
+        // A character starts at every byte that does not continue a UTF-8 sequence.
+        const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts && ++characters > kMaxTextLength) break;
+        out += c == '"' ? '\'' : isLineEnd(c) ? ' ' : c;
     }
     return out;
 }
@@ -184,49 +190,102 @@ std::string formatScoreFile(const ScoreTable& table) {
 }
 
 std::optional<ScoreTable> loadScoreFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(kMaxScoreFileBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxScoreFileBytes) {
-        bytes.resize(kMaxScoreFileBytes);
-        bytes.resize(withoutCutUtf8Tail(bytes));
+    std::optional<std::string> bytes = readRegularFile(path, kMaxScoreFileBytes + 1, WhenLarger::ReadStart);
+    if (!bytes) return std::nullopt;
+    if (bytes->size() > kMaxScoreFileBytes) {
+        // Not a file of ours: whatever fits is read, without a character cut in two.
+        bytes->resize(kMaxScoreFileBytes);
+        bytes->resize(withoutCutUtf8Tail(*bytes));
     }
-    return parseScoreFile(bytes);
+    return parseScoreFile(*bytes);
 }
 
-bool saveScoreFile(const std::filesystem::path& path, const ScoreTable& table) {
+namespace {
+
+std::string describe(int error) { return std::generic_category().message(error); }
+
+// The errors that say the folder cannot take the file, where another folder might.
+bool folderRefuses(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM;
+}
+
+SaveResult failed(int error) { return SaveResult{false, folderRefuses(error), describe(error)}; }
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
+// Removes the "<name>.<digits>.new" files that a write cut short (a crash, a kill, a power cut)
+// left beside the table. Only regular files are removed.
+void removeStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".";
     std::error_code error;
-    const std::filesystem::path folder = path.parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.compare(name.size() - 4, 4, ".new") != 0) continue;
+        const std::string_view number = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (number.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
+            std::filesystem::remove(entry.path(), ignored);
+    }
+}
 
-    // A new file of our own beside the old one ("x": never reuse a name that exists).
+} // namespace
+
+SaveResult saveScoreFile(const std::filesystem::path& path, const ScoreTable& table) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return failed(error.value());
+
+    // What stands at the table's place is replaced only if it is a file (or a link, which is
+    // replaced itself): never a folder, a pipe or a device.
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+        return SaveResult{false, false, "it is not a regular file"};
+
+    removeStaleTemporaries(path);
+
+    // A new file of our own beside the old one (O_EXCL: never one that exists, nor a link).
     std::filesystem::path temporary;
-    std::FILE* file = nullptr;
+    int fd = -1;
     const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    for (unsigned attempt = 0; attempt < 16 && !file; ++attempt) {
+    for (unsigned attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temporary = path;
-        std::string suffix(1, '.');
-        suffix += std::to_string(stamp + attempt);
-        suffix += ".new";
-        temporary += suffix;
-        file = std::fopen(temporary.c_str(), "wbx");
+        temporary += "." + std::to_string(stamp + attempt) + ".new";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) break;
     }
-    if (!file) return false;
+    if (fd < 0) return failed(errno);
 
-    const std::string bytes = formatScoreFile(table);
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (written) {
-        std::filesystem::rename(temporary, path, error);
-        written = !error;
+    // On the disk before it takes the old file's place, so that the rename can never leave a
+    // file that is not whole.
+    int problem = 0;
+    errno = 0;
+    if (!writeAll(fd, formatScoreFile(table))) problem = errno != 0 ? errno : EIO;
+    if (problem == 0 && ::fsync(fd) != 0) problem = errno;
+    if (::close(fd) != 0 && problem == 0) problem = errno;
+    if (problem == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) problem = errno;
+    if (problem != 0) {
+        ::unlink(temporary.c_str());
+        return failed(problem);
     }
-    if (!written) std::filesystem::remove(temporary, error);
-    return written;
+    // The rename itself is on the disk once the folder is.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return SaveResult{true, false, {}};
 }
 
 } // namespace quintabble

@@ -6,7 +6,9 @@
 //
 // The reader takes whatever it finds and never fails: at most the first 50 fields of at most
 // kMaxScoreFileBytes, a field missing from a short file stays empty (a counter keeps "0").
-// The writer replaces the file in one step, so a crash or a full disk leaves the old table.
+// The writer keeps every text to kMaxTextLength characters and replaces the file in one step: a
+// new file beside it, flushed to the disk, then renamed over it. A crash or a full disk leaves
+// the old table, never a part of the new one.
 
 #include "highscores/score_table.h"
 
@@ -22,8 +24,13 @@ namespace quintabble {
 inline constexpr char kScoreFileName[] = "Quintabble.sco";
 // Two counters and sixteen entries of three fields.
 constexpr std::size_t kScoreFileFields = 2 + kTableEntries * 3;
-// A table of sixteen ordinary entries takes well under 1 KiB; nothing beyond this is read.
-constexpr std::size_t kMaxScoreFileBytes = 8 * 1024;
+// The longest text a field is written with, in characters; the name box takes no more. (Older
+// copies of the game had no limit: their files may hold longer names, which read as they are.)
+constexpr std::size_t kMaxTextLength = 32;
+// Nothing beyond this is read. The writer's largest table is 50 fields of 32 characters of at most
+// 4 bytes: under 7 KB. Before the limit a name could be 32,767 characters of up to 3 bytes, so
+// sixteen of them made a file of about 1.6 MB. Both read whole.
+constexpr std::size_t kMaxScoreFileBytes = 4 * 1024 * 1024;
 
 // The fields of the file's text in order, at most kScoreFileFields of them. A field in double
 // quotes is the text between the quotes; any other field is the text up to the next comma or
@@ -34,20 +41,34 @@ std::vector<std::string> readScoreFields(std::string_view text);
 // The table in a file's bytes (decoded as described above).
 ScoreTable parseScoreFile(std::string_view bytes);
 
-// The exact bytes of the file for a table. A double quote in a text becomes an apostrophe and a
-// line break a blank, so every text reads back as written.
+// The exact bytes of the file for a table, every text as storableText() makes it, so that every
+// text reads back as written.
 std::string formatScoreFile(const ScoreTable& table);
 
-// A text as it can be stored: double quotes become apostrophes, line breaks blanks.
+// A text as it can be stored: double quotes become apostrophes, line breaks blanks, and it ends
+// after kMaxTextLength characters.
 std::string storableText(std::string_view text);
 
 // The table in the file at `path`; nullopt when there is no file to read (missing, a
 // directory, not a regular file, or not readable).
 std::optional<ScoreTable> loadScoreFile(const std::filesystem::path& path);
 
-// Writes a new file beside `path` and renames it over `path`; creates the folder if needed.
-// False, with the old file untouched, when anything fails.
-bool saveScoreFile(const std::filesystem::path& path, const ScoreTable& table);
+// What became of a write.
+struct SaveResult {
+    bool saved = false;
+    // The folder cannot take a new file (read-only, full, not ours): another folder may.
+    bool folderRefused = false;
+    std::string why; // what went wrong, for the user
+    explicit operator bool() const { return saved; }
+};
+
+// Writes a new file beside `path` ("<name>.<number>.new"), flushes it to the disk and renames it
+// over `path`; creates the folder if needed. Temporary files of that pattern that an interrupted
+// write left behind go first (call it only while holding the table's lock, so that no other copy
+// is writing one). A symbolic link at `path` is replaced by the file, its target left alone;
+// anything else that is not a regular file is left alone and the write refused. On failure the
+// old file is untouched and nothing new stays behind.
+SaveResult saveScoreFile(const std::filesystem::path& path, const ScoreTable& table);
 
 // --- text encoding -------------------------------------------------------------------------
 bool isValidUtf8(std::string_view bytes);

@@ -11,6 +11,14 @@
 
 namespace quintabble {
 
+namespace {
+
+std::filesystem::path pathOf(const QString& path) {
+    return path.isEmpty() ? std::filesystem::path() : std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
 ScoreFileLocation ScoreFileLocation::forProgram() {
     return choose(QCoreApplication::applicationDirPath(), userDataDir());
 }
@@ -25,24 +33,28 @@ bool ScoreFileLocation::canWriteIn(const QString& dir) {
     return probe.open();
 }
 
+bool ScoreFileLocation::isInstalled(const QString& programDir) {
+    return QFileInfo(QDir(programDir).filePath(QString::fromLatin1(kInstalledMarkerName))).isFile();
+}
+
 ScoreFileLocation ScoreFileLocation::choose(const QString& programDir, const QString& userDataDir) {
-    return choose(programDir, userDataDir, canWriteIn(programDir));
+    // An installed copy never writes into its program directory, so that is not even tried.
+    return choose(programDir, userDataDir, !isInstalled(programDir) && canWriteIn(programDir));
 }
 
 ScoreFileLocation ScoreFileLocation::choose(const QString& programDir, const QString& userDataDir,
                                             bool programDirWritable) {
     const QString name = QString::fromLatin1(kScoreFileName);
     const QString shared = QDir(programDir).filePath(name);
-    if (programDirWritable) return {shared, shared};
     const QString own = QDir(userDataDir).filePath(name);
-    return {QFileInfo(own).isFile() ? own : shared, own};
+    const bool installed = isInstalled(programDir);
+    if (programDirWritable && !installed)
+        return {QFileInfo::exists(shared) || !QFileInfo::exists(own) ? shared : own, shared, own};
+    return {QFileInfo::exists(own) ? own : shared, own};
 }
 
 ScoreFileLocation ScoreFileLocation::file(const QString& path) { return {path, path}; }
 
-ScoreFilePaths ScoreFileLocation::paths() const {
-    return {std::filesystem::path(QFile::encodeName(m_read).toStdString()),
-            std::filesystem::path(QFile::encodeName(m_write).toStdString())};
-}
+ScoreFilePaths ScoreFileLocation::paths() const { return {pathOf(m_read), pathOf(m_write), pathOf(m_fallback)}; }
 
 } // namespace quintabble

@@ -1,13 +1,26 @@
 #pragma once
-// Where the high-score file lives. Normally "Quintabble.sco" in the program directory; when that
-// folder cannot be written (a system-wide install), the user's own copy in their data folder,
-// which starts from the program directory's table while the user has none yet.
+// Where the high-score file lives.
+//
+// An installed copy (its program directory holds the file "quintabble.installed", which the
+// install puts there) keeps its table in the user's data folder, starting from the program
+// directory's table (if any) while the user has none yet; it never writes into the program
+// directory, even one it could write.
+//
+// A build or a portable copy keeps "Quintabble.sco" in its program directory when that folder can
+// be written, else in the user's data folder. A write that the program directory refuses (full,
+// read-only) goes to the user's data folder instead, and the table stays there.
+//
+// Either way the table is read from where it will be written; while that file does not exist
+// yet, from the other place.
 
 #include "highscores/high_scores.h"
 
 #include <QString>
 
 namespace quintabble {
+
+// The file whose presence in the program directory marks an installed copy.
+inline constexpr char kInstalledMarkerName[] = "quintabble.installed";
 
 class ScoreFileLocation {
 public:
@@ -22,16 +35,22 @@ public:
 
     // True when a new file can be made in `dir` (tried, not guessed from permission bits).
     static bool canWriteIn(const QString& dir);
+    // True for an installed copy's program directory.
+    static bool isInstalled(const QString& programDir);
     static QString userDataDir();
 
     const QString& readPath() const { return m_read; }
     const QString& writePath() const { return m_write; }
+    // Where a write goes that the folder of writePath() refuses; empty when there is no such place.
+    const QString& fallbackPath() const { return m_fallback; }
     ScoreFilePaths paths() const;
 
 private:
-    ScoreFileLocation(QString read, QString write) : m_read(std::move(read)), m_write(std::move(write)) {}
+    ScoreFileLocation(QString read, QString write, QString fallback = {})
+        : m_read(std::move(read)), m_write(std::move(write)), m_fallback(std::move(fallback)) {}
     QString m_read;
     QString m_write;
+    QString m_fallback;
 };
 
 } // namespace quintabble

@@ -1,5 +1,6 @@
 #include "highscores/scores_screen.h"
 
+#include "highscores/score_file.h"
 #include "platform/ui_units.h"
 
 #include <QLabel>
@@ -44,7 +45,8 @@ void setTextColor(QLabel* l, const QColor& color) {
 
 frmScores::frmScores(QWidget* parent, ProgramState& program, Clock& clock, Questions& questions, DateSource& date,
                      ScoreFileLocation location)
-    : ChildScreen(parent), m_scheduler(clock), m_model(m_scheduler, program, questions, date, location.paths()) {
+    : ChildScreen(parent), m_scheduler(clock),
+      m_model(m_scheduler, program, questions, date, location.paths(), &m_locks) {
     setObjectName(QStringLiteral("frmScores"));
     build();
     m_model.changed = [this] { refresh(); };
@@ -102,6 +104,8 @@ void frmScores::build() {
     m_nameBox->setGeometry(rectTw(6840, 5010, 1800, 375));
     m_nameBox->setFont(serif(11.25, Bold));
     m_nameBox->setAlignment(Qt::AlignCenter);
+    // As long a name as the file keeps.
+    m_nameBox->setMaxLength(static_cast<int>(kMaxTextLength));
     // Not the default button: the user confirms the name with a click.
     m_okButton = button(this, QStringLiteral("OKButton"), QStringLiteral("OK"), rectTw(8760, 5040, 600, 315),
                         serif(11.25, Bold));

@@ -6,6 +6,7 @@
 
 #include "game/program_state.h"
 #include "highscores/high_scores.h"
+#include "highscores/qt_score_file_lock.h"
 #include "highscores/score_file_location.h"
 #include "platform/scheduler.h"
 #include "shell/child_screen.h"
@@ -38,6 +39,7 @@ private:
     void refresh();
 
     Scheduler m_scheduler;
+    QtScoreFileLocks m_locks;
     HighScores m_model;
     int m_focusShown = 0;
 

@@ -34,11 +34,13 @@ public:
     std::map<std::string, std::string> values;
 };
 
-// A modal Yes/No question with a question-mark icon.
+// A modal Yes/No question with a question-mark icon; and a modal report of something that went
+// wrong, with a warning icon and "OK".
 class Questions {
 public:
     virtual ~Questions() = default;
     virtual bool askYesNo(const std::string& title, const std::string& message) = 0;
+    virtual void tell(const std::string& title, const std::string& message) = 0;
 };
 
 class ScriptedQuestions final : public Questions {
@@ -47,8 +49,10 @@ public:
         asked.emplace_back(title, message);
         return answer;
     }
+    void tell(const std::string& title, const std::string& message) override { told.emplace_back(title, message); }
     bool answer = true;
     std::vector<std::pair<std::string, std::string>> asked;
+    std::vector<std::pair<std::string, std::string>> told;
 };
 
 // Today's date as text in the system's short-date format.

@@ -1,5 +1,6 @@
 #include "platform/qt_sound.h"
 
+#include "platform/regular_file.h"
 #include "platform/wav_decoder.h"
 
 #include <QAudioDevice>
@@ -30,7 +31,7 @@ constexpr int kShutdownWaitMs = 2000;
 // How long a sink is kept after the end of its sound.
 constexpr int kReleaseAfterEndMs = 2000;
 // Sound files larger than this are not effects and are not read.
-constexpr qint64 kLargestFile = 32 * 1024 * 1024;
+constexpr std::size_t kLargestFile = 32 * 1024 * 1024;
 
 QString keyOf(const std::string& name) { return QString::fromStdString(name).toLower(); }
 
@@ -71,11 +72,12 @@ public:
         const auto file = m_files.find(key);
         if (file == m_files.end()) return sound;
         sound.file = file->second;
-        QFile input(sound.file);
-        if (input.size() > kLargestFile || !input.open(QIODevice::ReadOnly)) return sound;
-        const QByteArray bytes = input.readAll();
-        const std::optional<PcmSound> pcm =
-            decodeWav(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        // Only a regular file within the size of an effect is read: a named pipe would hang this
+        // thread, a link to a device never end. Anything else is a silent sound.
+        const std::optional<std::string> bytes =
+            readRegularFile(QFile::encodeName(sound.file).toStdString(), kLargestFile, WhenLarger::Refuse);
+        if (!bytes) return sound;
+        const std::optional<PcmSound> pcm = decodeWav(*bytes);
         if (!pcm) return sound;
         sound.pcm = QByteArray(reinterpret_cast<const char*>(pcm->samples.data()),
                                static_cast<qsizetype>(pcm->samples.size() * sizeof(std::int16_t)));

@@ -1,7 +1,7 @@
 #pragma once
 // The About box: a small light cyan box with the icon, the product name, the version and the
-// company, framed by teal lines and closed by "OK" (also Enter and Escape). The main window
-// places it 2265 x 1680 twips from the home corner (Placement::AboutBox).
+// company, framed by teal lines inside a fixed dialog border, and closed by "OK" (also Enter and
+// Escape). The main window places it 2265 x 1680 twips from the home corner (Placement::AboutBox).
 
 #include "shell/child_screen.h"
 
@@ -14,6 +14,9 @@ class frmAbout final : public ChildScreen {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget* parent);
+
+    // The width of the fixed dialog border around the box's 4860 x 2640 twips, in pixels.
+    static constexpr int kBorder = 3;
 
     // Puts the focus on "OK".
     void opened() override;

@@ -1,25 +1,39 @@
 // Main: sound on, the main window at its saved (or centred) position, then the title screen.
+// "--help" and "--version" answer first, without a window.
 
 #include "platform/qt_platform.h"
 #include "platform/qt_sound.h"
 #include "platform/sound.h"
+#include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/termination.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSessionManager>
 
+#include <cstdio>
 #include <cstdlib>
 
 using namespace quintabble;
 
 int main(int argc, char** argv) {
+    const CommandLine command = readCommandLine(argc, argv);
+    switch (command.action) {
+    case CommandLine::Action::Run: break;
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version: std::fputs(command.text.c_str(), stdout); return 0;
+    case CommandLine::Action::Refuse: std::fputs(command.text.c_str(), stderr); return kBadUsage;
+    }
+
     // Wayland clients cannot place their own windows; the saved position needs X11 where it exists.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    QApplication app(argc, argv);
+    // The toolkit is given no arguments: nothing on the command line changes the program.
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
     QApplication::setApplicationName("Quintabble");
     QApplication::setOrganizationName("Quintabble");
     QGuiApplication::setDesktopFileName("com.kelvoran.Quintabble");
@@ -39,6 +53,12 @@ int main(int argc, char** argv) {
     frmMain window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
     questions.setParent(&window);
     closeOnTermination(window);
+    // The desktop session ends (logout): what the close would keep is kept now, in case the
+    // session does not close the window before it goes. A game has nothing to restore at login.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+        window.keepBeforeSessionEnds();
+    });
     window.show();
     window.openTitle();
     const int code = app.exec();

@@ -226,17 +226,29 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (m_ending) return;
     m_ending = true;
     m_services.sound.PlaySound("doorshut");
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        m_services.settings.set(kProduct, "Settings", "MainLeft",
-                                std::to_string(std::lround(x() * double(ui::kTwipsPerPixel))));
-        m_services.settings.set(kProduct, "Settings", "MainTop",
-                                std::to_string(std::lround(y() * double(ui::kTwipsPerPixel))));
-    }
-    // A game in progress ends without a result; nothing of it runs again.
+    savePosition();
+    // A total waiting for its name goes in as "Return" would enter it; a game in progress ends
+    // without a result; nothing of either runs again.
+    if (m_scores) m_scores->model().enterBeforeClosing();
     if (m_game) m_game->game().abandon();
     emit programEnded();
     // The window goes at once; the process stays only while the door is heard shutting.
     QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);
+}
+
+void frmMain::savePosition() {
+    // Only the normal state's position is kept; a minimised or maximised window keeps the old one.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    m_services.settings.set(kProduct, "Settings", "MainLeft",
+                            std::to_string(std::lround(x() * double(ui::kTwipsPerPixel))));
+    m_services.settings.set(kProduct, "Settings", "MainTop",
+                            std::to_string(std::lround(y() * double(ui::kTwipsPerPixel))));
+}
+
+void frmMain::keepBeforeSessionEnds() {
+    if (m_ending) return;
+    if (m_scores) m_scores->model().enterBeforeClosing();
+    savePosition();
 }
 
 ChildScreen* frmMain::openScores() {

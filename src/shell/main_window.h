@@ -66,6 +66,10 @@ public:
     void mnuNewGame_Click();
     void mnuExit_Click();
 
+    // The desktop session is ending: a total waiting for its name is entered as "Return" would
+    // enter it, and the window position is saved, as closing the window would do.
+    void keepBeforeSessionEnds();
+
     bool gameInProgress() const;
     frmGame* gameScreen() const { return m_game; }
     QWidget* clientArea() const { return m_client; }
@@ -93,6 +97,7 @@ protected:
 private:
     void buildMenu();
     void loadPosition();
+    void savePosition();
     QSize normalOuterSize() const;
     bool noteFrame();
     void snapBack();

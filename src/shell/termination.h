@@ -1,8 +1,9 @@
 #pragma once
 // A request to end the program from outside (SIGTERM from a session that logs out or a service
-// manager, SIGINT from Ctrl-C in a terminal) closes the main window exactly as its close box
-// does: the closing sound, the saved position, and the program ends. The signal itself only
-// writes a byte to a pipe; the window is closed on the event loop.
+// manager, SIGINT from Ctrl-C in a terminal, SIGHUP when its terminal or session goes away)
+// closes the main window exactly as its close box does: a total waiting for its name entered,
+// the closing sound, the saved position, and the program ends. The signal itself only writes a
+// byte to a pipe; the window is closed on the event loop.
 
 class QWidget;
 

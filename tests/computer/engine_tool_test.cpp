@@ -300,6 +300,8 @@ TEST(EngineToolProgram, AnswersLineByLine) {
         "{\"op\":\"score\",\"player\":\"PC\",\"column\":[\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
         "\"\",\"\",\"\",\"\",\"\",\"\",\"\"],\"dice\":[3,3,3,4,6],\"line\":3}\n",
         "not json\n",
+        // Longer than any request may be: answered, not read, and the tool goes on.
+        QByteArray(sim::kMaxLineBytes + 100, '[') + "\n",
         "{\"op\":\"simulate\",\"games\":3,\"seed\":5}\n",
     };
     std::vector<QJsonObject> replies;
@@ -318,7 +320,24 @@ TEST(EngineToolProgram, AnswersLineByLine) {
 
     EXPECT_EQ(replies[0]["message2"].toString(), "SCORE  9 FOR THREE THREES");
     EXPECT_TRUE(replies[1]["error"].toString().startsWith("not valid JSON"));
-    EXPECT_EQ(replies[2]["games"].toInt(), 3);
+    EXPECT_EQ(replies[2], (QJsonObject{{"error", "line longer than 1048576 bytes"}}));
+    EXPECT_EQ(replies[3]["games"].toInt(), 3);
+}
+
+// A line of exactly the limit is read as any other; the last line needs no line end.
+TEST(EngineToolProgram, ReadsALineAsLongAsTheLimitAndALastLineWithoutItsEnd) {
+    QProcess tool;
+    tool.start(QUINTABBLE_SIM_PATH, QStringList{});
+    ASSERT_TRUE(tool.waitForStarted(10000));
+    QByteArray padded = "{\"op\":\"simulate\",\"games\":1,\"seed\":2}";
+    padded += QByteArray(static_cast<qsizetype>(sim::kMaxLineBytes) - padded.size(), ' ');
+    tool.write(padded + "\n{\"op\":\"simulate\",\"games\":2,\"seed\":2}");
+    tool.closeWriteChannel();
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    const QList<QByteArray> lines = tool.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3); // two replies, each ending in a line end
+    EXPECT_EQ(QJsonDocument::fromJson(lines[0]).object()["games"].toInt(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(lines[1]).object()["games"].toInt(), 2);
 }
 
 } // namespace

@@ -423,3 +423,27 @@ TEST(Abandon, NewGameDropsTheRunningGameAtEveryStage) {
         EXPECT_EQ(f.m().DiceFrame[2], frame2);
     }
 }
+
+TEST(Abandon, AnArrowCutShortInItsWiggleGoesHome) {
+    GameFixture f(7);
+    bringTo(f, Stage::ComputerTurn);
+    // On to the moment the computer's arrow pokes to the left.
+    const auto displaced = [&] {
+        for (int r = 1; r <= kArrows; ++r)
+            if (f.m().Arrow[r].x != GameScreenModel::kArrowHomeX) return r;
+        return 0;
+    };
+    for (int step = 0; step < 10000 && displaced() == 0; ++step) f.clock.step();
+    const int row = displaced();
+    ASSERT_NE(row, 0);
+
+    f.game.startNewGame();
+    f.run();
+    for (int r = 1; r <= kArrows; ++r) EXPECT_EQ(f.m().Arrow[r].x, GameScreenModel::kArrowHomeX) << r;
+    // The next wiggle of that arrow pokes from its home and ends there.
+    f.scheduler.abandon();
+    f.scheduler.run(f.game.AnimateArrow(row));
+    EXPECT_EQ(f.m().Arrow[row].x, GameScreenModel::kArrowHomeX - 7);
+    f.run();
+    EXPECT_EQ(f.m().Arrow[row].x, GameScreenModel::kArrowHomeX);
+}

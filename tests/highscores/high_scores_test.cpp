@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace quintabble;
 using quintabble::test::readBytes;
@@ -289,10 +291,35 @@ TEST_P(ReturnAtThePrompt, EntersTheTotalBeforeTheScreenCloses) {
     EXPECT_EQ(fileBytes(), formatScoreFile(expected));
 }
 
+TEST_P(ReturnAtThePrompt, ClosingTheProgramEntersTheTotalTheSameWay) {
+    const ReturnCase& c = GetParam();
+    program.LastEnteredName = c.lastName;
+    open("250", "180");
+    type(c.typed);
+    screen->enterBeforeClosing();
+    // At once: the program is about to end, nothing more will run.
+    const ScoreTable expected = tableOf("1", "0", {{c.entered, "250", kToday}, {"PC", "180", kToday}});
+    EXPECT_EQ(fileBytes(), formatScoreFile(expected));
+    EXPECT_EQ(program.LastEnteredName, c.lastNameAfter);
+    EXPECT_FALSE(screen->waitingForName());
+    EXPECT_EQ(scheduler.waitersAlive(), 0u);
+    EXPECT_FALSE(scheduler.running());
+    clock.runUntilIdle();
+    EXPECT_EQ(fileBytes(), formatScoreFile(expected)) << "entered once";
+    EXPECT_EQ(closes, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ReturnAtThePrompt,
                          testing::Values(ReturnCase{"name in the box", "Ann", "Bob", "Bob", "Bob"},
                                          ReturnCase{"empty box: last name", "Ann", "", "Ann", "Ann"},
                                          ReturnCase{"nothing at all", "", "", "YOU", ""}));
+
+TEST_F(HighScoresTest, ClosingTheProgramWithoutAPromptChangesNothing) {
+    storeFile(tableOf("4", "6", {{"X", "50"}}));
+    open();
+    screen->enterBeforeClosing();
+    EXPECT_EQ(fileBytes(), formatScoreFile(tableOf("4", "6", {{"X", "50"}})));
+}
 
 TEST_F(HighScoresTest, ReturnRightAfterOkKeepsTheConfirmedName) {
     open("250", "180");
@@ -401,6 +428,156 @@ TEST_F(HighScoresTest, ClearScoresDuringThePromptThenTheNameGoesIntoTheEmptyTabl
 
 // --- files that cannot be read or written -----------------------------------------------------
 
+// A file-size limit below the table's size makes every write fail part-way, as a full disk would.
+class FailingWrites {
+public:
+    FailingWrites() {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_saved;
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FailingWrites() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_F(HighScoresTest, AFailedWriteIsReportedTheOldTableKeptAndTriedAgainWithTheNext) {
+    const ScoreTable old = tableOf("4", "6", {{"X", "50"}});
+    storeFile(old);
+    {
+        FailingWrites full;
+        open("250", "180");
+        ASSERT_EQ(questions.told.size(), 1u);
+        EXPECT_EQ(questions.told[0].first, "Quintabble");
+        EXPECT_EQ(questions.told[0].second,
+                  "The high scores could not be saved in the file \"" + file.string() + "\": File too large.");
+        EXPECT_FALSE(screen->lastWriteSucceeded());
+        EXPECT_EQ(fileBytes(), formatScoreFile(old));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing left behind";
+    }
+    // The screen shows the result all the same; the next write puts all of it on the disk.
+    EXPECT_EQ(screen->table.MeGamesWon, "5");
+    type("Ann");
+    clickOK();
+    EXPECT_TRUE(screen->lastWriteSucceeded());
+    EXPECT_EQ(questions.told.size(), 1u);
+    const ScoreTable expected = tableOf("5", "6", {{"Ann", "250", kToday}, {"PC", "180", kToday}, {"X", "50"}});
+    EXPECT_EQ(fileBytes(), formatScoreFile(expected));
+    EXPECT_EQ(stored(), expected);
+}
+
+TEST_F(HighScoresTest, ClearScoresThatCannotBeWrittenIsReported) {
+    const ScoreTable old = tableOf("4", "6", {{"X", "50"}});
+    storeFile(old);
+    open();
+    FailingWrites full;
+    screen->pressClearScores();
+    EXPECT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(screen->table, ScoreTable{}) << "shown as the user asked";
+    EXPECT_EQ(fileBytes(), formatScoreFile(old));
+}
+
+// Two screens on one file, as two copies of the game that finish together: each write reads the
+// table afresh, so neither result is lost.
+TEST_F(HighScoresTest, TwoCopiesEnteringAtOnceBothCount) {
+    storeFile(tableOf("4", "6", {{"X", "50"}}));
+    open("250", "180");
+    ASSERT_TRUE(screen->waitingForName());
+
+    Scheduler otherScheduler{clock};
+    ProgramState otherProgram{"300", "310", ""};
+    HighScores other(otherScheduler, otherProgram, questions, date, ScoreFilePaths{file, file});
+    other.load();
+    other.opened();
+    clock.runUntilIdle();
+    other.NameBox = "Bob";
+    other.pressOK();
+    clock.runUntilIdle();
+
+    type("Ann");
+    clickOK();
+    const ScoreTable expected = tableOf(
+        "5", "7",
+        {{"PC", "310", kToday}, {"Bob", "300", kToday}, {"Ann", "250", kToday}, {"PC", "180", kToday}, {"X", "50"}});
+    EXPECT_EQ(fileBytes(), formatScoreFile(expected));
+    EXPECT_EQ(stored(), expected);
+    // This screen's own entries are the ones shown in green.
+    EXPECT_FALSE(screen->table.isNew[0]);
+    EXPECT_FALSE(screen->table.isNew[1]);
+    EXPECT_TRUE(screen->table.isNew[2]);
+    EXPECT_TRUE(screen->table.isNew[3]);
+    otherScheduler.abandon();
+}
+
+// Locks that refuse: the folder of every path under `refusing` cannot take a lock file, and any
+// other lock is `busy`.
+class RefusingLocks final : public ScoreFileLocks {
+public:
+    std::unique_ptr<ScoreFileLock> lock(const std::filesystem::path& table, LockProblem& problem) override {
+        asked.push_back(table);
+        if (!refusing.empty() && table.parent_path() == refusing) {
+            problem = {true, "read-only"};
+            return nullptr;
+        }
+        if (busy) {
+            problem = {false, "another copy of the game kept it locked for more than 3 seconds"};
+            return nullptr;
+        }
+        return std::make_unique<ScoreFileLock>();
+    }
+    std::filesystem::path refusing;
+    bool busy = false;
+    std::vector<std::filesystem::path> asked;
+};
+
+TEST_F(HighScoresTest, AFolderThatRefusesTheTableHandsItToTheFallback) {
+    const std::filesystem::path own = folder / "user" / kScoreFileName;
+    storeFile(tableOf("4", "6", {{"X", "50"}}));
+    RefusingLocks locks;
+    locks.refusing = folder.path();
+    screen = std::make_unique<HighScores>(scheduler, program, questions, date, ScoreFilePaths{file, file, own}, &locks);
+    program.UserFinal = "250";
+    program.PCFinal = "180";
+    screen->load();
+    screen->opened();
+    clock.runUntilIdle();
+    type("Ann");
+    clickOK();
+
+    EXPECT_TRUE(questions.told.empty()) << questions.told.front().second;
+    EXPECT_TRUE(screen->lastWriteSucceeded());
+    EXPECT_EQ(readBytes(own),
+              formatScoreFile(tableOf("5", "6", {{"Ann", "250", kToday}, {"PC", "180", kToday}, {"X", "50"}})));
+    // The table has moved: the old one no longer stands in the way of the next opening.
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(screen->paths().read, own);
+    EXPECT_EQ(screen->paths().write, own);
+}
+
+TEST_F(HighScoresTest, ALockThatCannotBeHadIsReportedAndNothingWritten) {
+    const ScoreTable old = tableOf("4", "6", {{"X", "50"}});
+    storeFile(old);
+    RefusingLocks locks;
+    locks.busy = true;
+    screen = std::make_unique<HighScores>(scheduler, program, questions, date,
+                                          ScoreFilePaths{file, file, folder / "user" / kScoreFileName}, &locks);
+    screen->load();
+    questions.answer = true;
+    screen->pressClearScores();
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].second, "The high scores could not be saved in the file \"" + file.string() +
+                                            "\": another copy of the game kept it locked for more than 3 seconds.");
+    EXPECT_EQ(fileBytes(), formatScoreFile(old));
+    EXPECT_EQ(locks.asked.size(), 1u) << "a busy lock is no reason to write elsewhere";
+}
+
 TEST_F(HighScoresTest, AnUnwritableFileStillShowsTheResult) {
     writeBytes(folder / "not-a-folder", "x");
     screen = std::make_unique<HighScores>(scheduler, program, questions, date,
@@ -413,6 +590,17 @@ TEST_F(HighScoresTest, AnUnwritableFileStillShowsTheResult) {
     clickOK();
     EXPECT_FALSE(screen->lastWriteSucceeded());
     EXPECT_EQ(screen->table.entries[0].name, "Ann");
+    ASSERT_FALSE(questions.told.empty());
+    EXPECT_NE(questions.told.back().second.find((folder / "not-a-folder" / kScoreFileName).string()),
+              std::string::npos);
+}
+
+TEST_F(HighScoresTest, ALongNameIsCutToWhatTheFileKeeps) {
+    open("250", "180");
+    type(std::string(600, 'n'));
+    clickOK();
+    EXPECT_EQ(screen->table.entries[0].name, std::string(kMaxTextLength, 'n'));
+    EXPECT_EQ(parseScoreFile(fileBytes()).entries[0].name, std::string(kMaxTextLength, 'n'));
 }
 
 TEST_F(HighScoresTest, TheStartingTableMayComeFromAnotherFile) {

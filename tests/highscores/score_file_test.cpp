@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace quintabble;
 using quintabble::test::readBytes;
@@ -161,7 +163,7 @@ TEST_F(ScoreFileOnDisk, NoFileOrAFolderIsNoTable) {
 TEST_F(ScoreFileOnDisk, AHugeFileIsReadOnlyAsFarAsTheLimit) {
     // One enormous name of "é"s: the read stops at the limit without splitting a character,
     // so the file still counts as UTF-8 and nothing after the cut is seen.
-    writeBytes(file, "\"1\",\"2\"\r\n\"" + repeat("\xC3\xA9", 1'000'000) + "\",\"d\",\"300\"\r\n");
+    writeBytes(file, "\"1\",\"2\"\r\n\"" + repeat("\xC3\xA9", 3'000'000) + "\",\"d\",\"300\"\r\n");
     const std::optional<ScoreTable> table = loadScoreFile(file);
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(table->MeGamesWon, "1");
@@ -202,7 +204,7 @@ TEST_F(ScoreFileOnDisk, AFailedWriteLeavesTheOldFileWhole) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     ScoreTable bigger = old;
     bigger.entries[0].name = repeat("x", 500);
-    const bool written = saveScoreFile(file, bigger);
+    const bool written = saveScoreFile(file, bigger).saved;
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -215,5 +217,103 @@ TEST_F(ScoreFileOnDisk, AFolderInTheFilesPlaceIsNotReplaced) {
     std::filesystem::create_directories(file / "inside");
     EXPECT_FALSE(saveScoreFile(file, ScoreTable{}));
     EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// --- the limit on texts -----------------------------------------------------------------------
+
+TEST(ScoreFileWriter, CutsEveryTextAfterItsLastCharacterThatFits) {
+    const std::string euros = repeat("\xE2\x82\xAC", 40); // 40 three-byte characters
+    EXPECT_EQ(storableText(euros), repeat("\xE2\x82\xAC", static_cast<int>(kMaxTextLength)));
+    EXPECT_EQ(storableText(repeat("ab", 20)), repeat("ab", 16));
+    EXPECT_EQ(storableText(repeat("x", kMaxTextLength)), repeat("x", kMaxTextLength));
+    EXPECT_EQ(storableText("Al \"Ace\"\r\n"), "Al 'Ace'  ");
+}
+
+TEST(ScoreFileReader, ReadsTheLargestTableTheWriterMakes) {
+    // Every field as long as the writer lets it be, in characters of four bytes.
+    const std::string longest = repeat("\xF0\x9F\x8E\xB2", static_cast<int>(kMaxTextLength));
+    ScoreTable table;
+    table.MeGamesWon = table.PCGamesWon = longest;
+    for (ScoreEntry& entry : table.entries) entry = {longest, longest, longest};
+    const std::string bytes = formatScoreFile(table);
+    EXPECT_LT(bytes.size(), 8u * 1024);
+    EXPECT_LT(bytes.size() * 100, kMaxScoreFileBytes) << "the reader's guard stands well above it";
+    EXPECT_EQ(parseScoreFile(bytes), table);
+
+    // Anything longer is cut as it is written, so no table can outgrow that.
+    ScoreTable longer = table;
+    for (ScoreEntry& entry : longer.entries) entry.name += "more";
+    EXPECT_EQ(formatScoreFile(longer), bytes);
+}
+
+TEST_F(ScoreFileOnDisk, AFileFromBeforeTheLimitReadsWhole) {
+    // Before the name box had a limit, it took 32,767 characters: sixteen such names of
+    // three-byte characters are the largest table an older copy could write.
+    ScoreTable old;
+    old.MeGamesWon = "41";
+    old.PCGamesWon = "37";
+    for (int i = 0; i < kTableEntries; ++i)
+        old.entries[i] = {std::string(1, static_cast<char>('A' + i)) + repeat("\xE2\x82\xAC", 32'766), "01/02/2019",
+                          std::to_string(300 - i)};
+    std::string bytes = "\"41\",\"37\"\r\n";
+    for (const ScoreEntry& entry : old.entries)
+        bytes += "\"" + entry.name + "\",\"" + entry.date + "\",\"" + entry.score + "\"\r\n";
+    ASSERT_GT(bytes.size(), 1'500'000u);
+    writeBytes(file, bytes);
+
+    const std::optional<ScoreTable> read = loadScoreFile(file);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, old);
+    // Written again, every entry keeps its place and score; the names are cut to the limit.
+    ASSERT_TRUE(saveScoreFile(file, *read));
+    const std::optional<ScoreTable> again = loadScoreFile(file);
+    ASSERT_TRUE(again.has_value());
+    for (int i = 0; i < kTableEntries; ++i) {
+        EXPECT_EQ(again->entries[i].score, old.entries[i].score);
+        EXPECT_EQ(again->entries[i].name, storableText(old.entries[i].name));
+    }
+}
+
+// --- what stands at the file's place ------------------------------------------------------------
+
+TEST_F(ScoreFileOnDisk, StaleTemporaryFilesGoWithTheNextWrite) {
+    const std::string name = kScoreFileName;
+    for (const std::string& debris : {name + ".123.new", name + ".9.new"}) writeBytes(folder / debris, "partial");
+    // Not of the program's own pattern, or not a regular file: left alone.
+    const std::vector<std::string> kept{name + ".12a.new", name + ".5.old", "other.7.new", name + ".new"};
+    for (const std::string& other : kept) writeBytes(folder / other, "x");
+    std::filesystem::create_directory(folder / (name + ".44.new"));
+
+    ASSERT_TRUE(saveScoreFile(file, sampleTable()));
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        left.insert(entry.path().filename().string());
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert({name, name + ".44.new"});
+    EXPECT_EQ(left, expected);
+}
+
+TEST_F(ScoreFileOnDisk, ALinkIsReplacedAndItsTargetLeftAlone) {
+    const std::filesystem::path target = folder / "elsewhere.sco";
+    writeBytes(target, formatScoreFile(sampleTable()));
+    std::filesystem::create_symlink(target, file);
+    EXPECT_EQ(loadScoreFile(file), sampleTable()) << "read through the link";
+
+    ASSERT_TRUE(saveScoreFile(file, ScoreTable{}));
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(readBytes(file), formatScoreFile(ScoreTable{}));
+    EXPECT_EQ(readBytes(target), formatScoreFile(sampleTable()));
+}
+
+TEST_F(ScoreFileOnDisk, ANamedPipeIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    // Nobody writes into the pipe: a read that waited for a writer would never end.
+    EXPECT_FALSE(loadScoreFile(file).has_value());
+    const SaveResult result = saveScoreFile(file, sampleTable());
+    EXPECT_FALSE(result.saved);
+    EXPECT_FALSE(result.folderRefused);
+    EXPECT_EQ(result.why, "it is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }

@@ -1,12 +1,19 @@
 #include "sim/score_ops.h"
 
+#include "highscores/qt_score_file_lock.h"
 #include "highscores/score_file.h"
 #include "score_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLockFile>
+#include <QSysInfo>
+
 #include <QJsonDocument>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quintabble;
 using quintabble::test::readBytes;
@@ -109,10 +116,80 @@ INSTANTIATE_TEST_SUITE_P(
         BadRequest{"read with a number", {{"op", "read_scores"}, {"file", 3}}}),
     [](const testing::TestParamInfo<BadRequest>& info) { return "case" + std::to_string(info.index); });
 
+TEST_F(ScoreOps, AFileNameWithANulIsRefusedAndCreatesNothing) {
+    QString withNul = path;
+    withNul += QChar(0);
+    withNul += QStringLiteral("x");
+    for (const QString& op : {QStringLiteral("enter_result"), QStringLiteral("read_scores")}) {
+        const QJsonObject request{{"op", op},        {"file", withNul}, {"user_final", "250"},
+                                  {"pc_final", "1"}, {"name", "Ann"},   {"date", "d"}};
+        const QJsonObject reply = op == "read_scores" ? readScoresOp(request) : enterResultOp(request);
+        EXPECT_EQ(reply, (QJsonObject{{"error", "\"file\" must not contain a NUL character"}}));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+}
+
+// Long names, as an older copy of the game let them be typed: each is cut to what the file keeps,
+// so the table never outgrows what its reader reads.
+TEST_F(ScoreOps, LongNamesNeverCostTheTableAnEntry) {
+    for (int i = 0; i < 16; ++i) enter(QString::number(101 + i), "0", QString(600, QChar('a' + i)));
+    const QJsonObject last = enter("500", "0", QString(9000, 'z'));
+    ASSERT_FALSE(last.contains("error"));
+
+    const QJsonObject read = readScoresOp(QJsonObject{{"op", "read_scores"}, {"file", path}});
+    EXPECT_EQ(read.value("me_won"), "17");
+    const QJsonArray entries = read.value("entries").toArray();
+    ASSERT_EQ(entries.size(), 16);
+    EXPECT_EQ(entries[0], entry(std::string(32, 'z').c_str(), "5/6/2024", "500"));
+    for (int i = 1; i < 16; ++i) {
+        const int game = 16 - i; // the games of 116 down to 102; 101 has dropped out
+        EXPECT_EQ(entries[i], entry(std::string(32, static_cast<char>('a' + game)).c_str(), "5/6/2024",
+                                    std::to_string(101 + game).c_str()))
+            << i;
+    }
+    EXPECT_LT(readBytes(file).size(), 2000u);
+}
+
+// The table's lock as another copy holds it: a lock it does not let go within a few seconds is
+// an error and the file is left as it was; a lock whose process is gone is taken over at once.
+TEST_F(ScoreOps, ALockHeldByAnotherCopyIsReportedAndAStaleOneTakenOver) {
+    enter("250", "180", "Ann");
+    const std::string before = readBytes(file);
+    const QString lockPath = path + ".lock";
+    {
+        QLockFile held(lockPath);
+        ASSERT_TRUE(held.tryLock(0));
+        QElapsedTimer waited;
+        waited.start();
+        const QJsonObject reply = enter("0", "0", "Bob"); // a drawn game of nothing: one write, no name
+        EXPECT_GE(waited.elapsed(), QtScoreFileLocks::kLockWaitMs);
+        EXPECT_EQ(reply.value("error"),
+                  "cannot write \"" + path + "\": another copy of the game kept it locked for more than 3 seconds");
+        EXPECT_EQ(readBytes(file), before);
+    }
+    // A lock file left by a process that has ended.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    {
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(ended) + "\nquintabble-sim\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    QElapsedTimer waited;
+    waited.start();
+    const QJsonObject reply = enter("300", "1", "Bob");
+    EXPECT_LT(waited.elapsed(), 1000);
+    EXPECT_FALSE(reply.contains("error")) << reply.value("error").toString().toStdString();
+    EXPECT_EQ(reply.value("me_won"), "2");
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
 TEST_F(ScoreOps, AFileThatCannotBeWrittenIsAnError) {
     std::filesystem::create_directories(file / "inside");
     const QJsonObject reply = enter("250", "180", "Ann");
-    EXPECT_TRUE(reply.value("error").isString());
+    EXPECT_EQ(reply.value("error"), "cannot write \"" + path + "\": it is not a regular file");
     EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
 }
 

@@ -12,8 +12,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quintabble;
 
@@ -168,4 +177,58 @@ TEST_F(QtSoundTest, ClosingRightAfterARequestIsClean) {
     outcomes.attach(playedOnce);
     playedOnce.play("chimes");
     ASSERT_TRUE(outcomes.waitFor(1));
+}
+
+// Sound files that are not sound files: a link to a pipe that never runs dry, a pipe that nobody
+// writes, a file far larger than any effect. Each is a silent sound, and the audio thread goes
+// on to the next request.
+TEST_F(QtSoundTest, PipesEndlessStreamsAndHugeFilesPlaySilence) {
+    QTemporaryDir scratch;
+    const QByteArray endless = QFile::encodeName(scratch.filePath("endless"));
+    ASSERT_EQ(::mkfifo(endless.constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(endless), m_dir.filePath("stream.wav")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath("pipe.wav")).constData(), 0644), 0);
+    {
+        QFile huge(m_dir.filePath("huge.wav"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write(test::wav16(std::vector<std::int16_t>(4410, 1000)).c_str(), 44);
+        ASSERT_TRUE(huge.resize(64 * 1024 * 1024)); // sparse: takes no room on the disk
+    }
+    // Whoever opens the pipe for reading gets zeros for as long as they read.
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+        const std::vector<char> zeros(65536, 0);
+        while (!stop) {
+            const int fd = ::open(endless.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            while (!stop) {
+                if (::write(fd, zeros.data(), zeros.size()) >= 0) continue;
+                if (errno != EAGAIN) break;
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            ::close(fd);
+        }
+    });
+
+    Outcomes outcomes;
+    QtSoundOutput output(folder());
+    outcomes.attach(output);
+    std::size_t count = 0;
+    for (const char* name : {"stream", "pipe", "huge", "chimes"}) {
+        SCOPED_TRACE(name);
+        output.play(name);
+        ASSERT_TRUE(outcomes.waitFor(++count)) << "the audio thread is stuck";
+        const QtSoundOutput::Outcome outcome = outcomes.seen().back();
+        EXPECT_EQ(outcome.name, name);
+        EXPECT_NEAR(outcome.seconds, std::string(name) == "chimes" ? 0.1 : 0.0, 1e-9);
+    }
+    stop = true;
+    writer.join();
 }

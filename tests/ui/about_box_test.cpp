@@ -22,7 +22,12 @@ protected:
 
 TEST_F(AboutBox, IsTheSmallBoxPlacedBesideTheHomeCorner) {
     EXPECT_EQ(screen->placement(), Placement::AboutBox);
-    EXPECT_EQ(screen->size(), QSize(ui::px(4860), ui::px(2640)));
+    // 4860 x 2640 twips inside its fixed dialog border.
+    const int border = frmAbout::kBorder;
+    EXPECT_EQ(border, 3);
+    EXPECT_EQ(screen->size(), QSize(ui::px(4860) + 2 * border, ui::px(2640) + 2 * border));
+    const QWidget* inside = screen->findChild<QLabel*>("lblTitle")->parentWidget();
+    EXPECT_EQ(inside->geometry(), QRect(border, border, ui::px(4860), ui::px(2640)));
     test::expectPlaces(screen, {{"picIcon", 120, 120, 480, 480},
                                 {"lblTitle", 1080, 0, 3600, 840},
                                 {"lblVersion", 1920, 960, 1680, 345},
@@ -49,8 +54,28 @@ TEST_F(AboutBox, ShowsNameVersionAndCompany) {
     }
 }
 
-TEST_F(AboutBox, IsLightCyanWithATealBorderAndAnEtchedSeparator) {
+TEST_F(AboutBox, HasAFixedDialogBorder) {
     const QImage image = screen->grab().toImage();
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    // A raised edge: light over black outside, white over grey inside, then the frame's face.
+    const QColor light(192, 192, 192), dark(0, 0, 0), white(255, 255, 255), grey(128, 128, 128);
+    const struct {
+        QPoint at;
+        QColor colour;
+    } pixels[] = {{{50, 0}, light}, {{0, 50}, light},         {{50, bottom}, dark},      {{right, 50}, dark},
+                  {{50, 1}, white}, {{1, 50}, white},         {{50, bottom - 1}, grey},  {{right - 1, 50}, grey},
+                  {{50, 2}, light}, {{right - 2, 50}, light}, {{50, bottom - 2}, light}, {{2, 50}, light}};
+    for (const auto& pixel : pixels)
+        EXPECT_EQ(image.pixelColor(pixel.at), pixel.colour) << pixel.at.x() << "," << pixel.at.y();
+    // The teal lines start inside it.
+    EXPECT_EQ(image.pixelColor(50, 3), QColor(0, 192, 192));
+    EXPECT_EQ(image.pixelColor(right - 3, 50), QColor(0, 192, 192));
+}
+
+TEST_F(AboutBox, IsLightCyanWithATealBorderAndAnEtchedSeparator) {
+    // The inside of the dialog border.
+    QWidget* inside = screen->findChild<QLabel*>("lblTitle")->parentWidget();
+    const QImage image = inside->grab().toImage();
     const QColor cyan(192, 255, 255), teal(0, 192, 192);
     EXPECT_EQ(image.pixelColor(ui::px(4000), ui::px(600)), cyan);
     const int right = image.width() - 1, bottom = image.height() - 1;

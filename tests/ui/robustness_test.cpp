@@ -10,6 +10,7 @@
 #include "platform/qt_platform.h"
 #include "platform/qt_sound.h"
 #include "shell/main_window.h"
+#include "shell/termination.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 #include <mutex>
 
@@ -58,6 +60,7 @@ struct Surroundings {
     QString scores = root.filePath("program/Quintabble.sco");
     QString settingsFile = root.filePath("config/Quintabble/Quintabble.conf");
     bool programWritable = true;
+    bool installed = false;
 
     Surroundings() {
         QDir().mkpath(sounds);
@@ -65,7 +68,6 @@ struct Surroundings {
         QDir().mkpath(config + "/Quintabble");
         for (const char* name : {"title", "shakedice", "doorshut"})
             QFile::copy(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/%1.wav").arg(name), sounds + "/" + name + ".wav");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
     }
 };
 
@@ -95,7 +97,7 @@ private:
 // The program, run in the given surroundings and driven through its screens.
 struct Program {
     Surroundings& place;
-    QtSettingsStore settings;
+    QtSettingsStore settings{place.config};
     ScriptedQuestions questions;
     FixedDate date{"15/12/2026"};
     RecordingLauncher launcher;
@@ -108,10 +110,11 @@ struct Program {
 
     explicit Program(Surroundings& surroundings) : place(surroundings) {
         heard.attach(output);
-        window = std::make_unique<frmMain>(
-            ShellServices{settings, questions, date, launcher, sound, desktopWorkArea, [this] {
-                              return ScoreFileLocation::choose(place.program, place.user, place.programWritable);
-                          }});
+        window = std::make_unique<frmMain>(ShellServices{
+            settings, questions, date, launcher, sound, desktopWorkArea, [this] {
+                return place.installed ? ScoreFileLocation::choose(place.program, place.user)
+                                       : ScoreFileLocation::choose(place.program, place.user, place.programWritable);
+            }});
         window->closingSoundMs = 0;
     }
 
@@ -204,10 +207,14 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
         const char* what;
         std::function<void(Surroundings&)> prepare;
         bool scoresWritable = true;
+        bool settingsWritable = true;
     } cases[] = {
         {"settings that are not numbers",
          [](Surroundings& s) { writeFile(s.settingsFile, "[Settings]\nMainLeft=abc\nMainTop=1e999\n"); }},
         {"a settings file of binary junk", [](Surroundings& s) { writeFile(s.settingsFile, junk(3000)); }},
+        {"a settings file that is a named pipe nobody writes",
+         [](Surroundings& s) { ASSERT_EQ(::mkfifo(QFile::encodeName(s.settingsFile).constData(), 0644), 0); }, true,
+         false},
         {"a corrupt title sound",
          [](Surroundings& s) { writeFile(s.sounds + "/title.wav", "RIFF\xff\xff\xff\x7fWAVEfmt " + junk(500)); }},
         {"a zero-length title sound", [](Surroundings& s) { writeFile(s.sounds + "/title.wav", {}); }},
@@ -227,6 +234,13 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
              // Permission bits do not stop the superuser: then the folder is taken as unwritable.
              s.programWritable = ScoreFileLocation::canWriteIn(s.program) && ::geteuid() != 0;
          }},
+        {"an installed copy, whose program directory could be written",
+         [&](Surroundings& s) {
+             writeFile(s.scores, oldTable);
+             writeFile(s.program + "/" + kInstalledMarkerName, "installed\n");
+             s.programWritable = false;
+             s.installed = true;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,23 +250,30 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
             QFile f(place.scores);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
+        std::size_t reports = 0;
         {
             Program run(place);
             run.play();
             if (testing::Test::HasFailure()) return;
             EXPECT_TRUE(holds(run.shown, "Tess", "312")) << "the new high score is shown";
             EXPECT_EQ(run.scoresWritten, c.scoresWritable);
+            reports = run.questions.told.size();
 
             // The position is saved as whole twips, whatever was in the settings before.
-            QSettings saved(QStringLiteral("Quintabble"), QStringLiteral("Quintabble"));
-            EXPECT_EQ(saved.value("Settings/MainLeft").toString(), QString::number(run.window->x() * 15));
-            EXPECT_EQ(saved.value("Settings/MainTop").toString(), QString::number(run.window->y() * 15));
+            if (c.settingsWritable) {
+                QSettings saved(place.settingsFile, QSettings::IniFormat);
+                EXPECT_EQ(saved.value("Settings/MainLeft").toString(), QString::number(run.window->x() * 15));
+                EXPECT_EQ(saved.value("Settings/MainTop").toString(), QString::number(run.window->y() * 15));
+            } else {
+                EXPECT_EQ(QFileInfo(place.settingsFile).isFile(), false) << "what stood there is left alone";
+            }
         }
         if (c.scoresWritable) {
             const QString written = place.programWritable ? place.scores : place.user + "/Quintabble.sco";
             const auto table = tableIn(written);
             ASSERT_TRUE(table) << written.toStdString();
             EXPECT_TRUE(holds(*table, "Tess", "312")) << "the new high score is kept";
+            EXPECT_EQ(reports, 0u) << "no write failed";
             if (!place.programWritable) {
                 EXPECT_TRUE(holds(*table, "Old", "200")) << "the program folder's table is carried over";
                 QFile f(place.scores);
@@ -261,6 +282,7 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
             }
         } else {
             EXPECT_TRUE(QFileInfo(place.scores).isDir()) << "what stood there is left alone";
+            EXPECT_EQ(reports, 2u) << "both writes (before and after the name) said that they failed";
         }
         ::chmod(QFile::encodeName(place.program).constData(), 0755);
     }
@@ -320,6 +342,47 @@ TEST(ClosingTheWindow, AtAnyMomentLeavesNothingRunning) {
             }
         }
         EXPECT_EQ(liveTaskFrames(), 0) << "a coroutine frame outlived the window";
+    }
+}
+
+// However the program is ended while the name prompt waits, the player's total goes in as
+// "Return" would enter it: under the name typed so far.
+TEST(EndingAtTheNamePrompt, EntersTheTotal) {
+    const struct Way {
+        const char* what;
+        std::function<void(Program&)> end;
+    } ways[] = {
+        {"the close box", [](Program& run) { run.window->close(); }},
+        {"Exit in the menu", [](Program& run) { run.window->findChild<QAction*>("mnuExit")->trigger(); }},
+        {"SIGTERM", [](Program&) { ::raise(SIGTERM); }},
+        {"SIGINT", [](Program&) { ::raise(SIGINT); }},
+        {"SIGHUP", [](Program&) { ::raise(SIGHUP); }},
+        {"the desktop session's end", [](Program& run) { run.window->keepBeforeSessionEnds(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Surroundings place;
+        {
+            Program run(place);
+            closeOnTermination(*run.window);
+            run.showTitle();
+            frmScores* scores = run.askForName();
+            if (testing::Test::HasFailure() || !scores) return;
+            auto* name = scores->findChild<QLineEdit*>("NameBox");
+            name->selectAll();
+            QTest::keyClicks(name, "Tess");
+            way.end(run);
+            // A signal is taken on the event loop; the rest at once, before the program ends.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !scores->model().waitingForName(); }, kWaitMs));
+            const auto table = tableIn(place.scores);
+            ASSERT_TRUE(table);
+            EXPECT_TRUE(holds(*table, "Tess", "312"));
+            EXPECT_EQ(table->MeGamesWon, "1");
+            EXPECT_TRUE(holds(*table, "PC", "95"));
+            EXPECT_FALSE(scores->model().waitingForName());
+            run.close();
+        }
+        EXPECT_EQ(liveTaskFrames(), 0);
     }
 }
 

@@ -176,6 +176,15 @@ TEST_F(ScoresScreenTest, ANewHighScoreAsksForTheNameAndShowsItGreen) {
     EXPECT_TRUE(readFile(file).startsWith("\"1\",\"0\"\r\n\"Ann\",\"5/6/2024\",\"250\"\r\n\"PC\""));
 }
 
+TEST_F(ScoresScreenTest, TheNameBoxTakesAsLongANameAsTheFileKeeps) {
+    open("250", "180");
+    auto* box = element<QLineEdit>("NameBox");
+    EXPECT_EQ(box->maxLength(), static_cast<int>(kMaxTextLength));
+    box->clear();
+    QTest::keyClicks(box, QString(100, 'n'));
+    EXPECT_EQ(box->text(), QString(static_cast<int>(kMaxTextLength), 'n'));
+}
+
 TEST_F(ScoresScreenTest, ReturnAtThePromptEntersTheTotalThenCloses) {
     open("250", "180");
     ASSERT_TRUE(promptShown());
@@ -272,6 +281,58 @@ TEST_F(ScoreFileLocationTest, OtherwiseTheUsersOwnCopyStartingFromTheProgramsTab
     const ScoreFileLocation next = ScoreFileLocation::choose(program, user, false);
     EXPECT_EQ(next.readPath(), userFile);
     EXPECT_EQ(next.writePath(), userFile);
+}
+
+TEST_F(ScoreFileLocationTest, AnInstalledCopyWritesOnlyInTheUsersDataFolder) {
+    // The install marks the program directory; this one could be written all the same.
+    writeFile(program + "/" + QString::fromLatin1(kInstalledMarkerName), "installed\n");
+    ASSERT_TRUE(ScoreFileLocation::canWriteIn(program));
+    ScoreTable shipped;
+    shipped.entries[0] = {"Old", "1/1/2020", "100"};
+    writeFile(programFile, bytesOf(shipped));
+    const QByteArray programBefore = readFile(programFile);
+    const QStringList programFiles = QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const ScoreFileLocation at = ScoreFileLocation::choose(program, user);
+    EXPECT_EQ(at.readPath(), programFile) << "the program's table is the start";
+    EXPECT_EQ(at.writePath(), userFile);
+    EXPECT_TRUE(at.fallbackPath().isEmpty());
+
+    VirtualClock clock;
+    ProgramState state{"250", "90", ""};
+    ScriptedQuestions questions;
+    FixedDate date("5/6/2024");
+    {
+        frmScores screen(nullptr, state, clock, questions, date, at);
+        screen.opened();
+        clock.runUntilIdle();
+        screen.model().NameBox = "Ann";
+        screen.model().pressOK();
+        clock.runUntilIdle();
+        questions.answer = true;
+        screen.model().pressClearScores();
+    }
+    EXPECT_TRUE(questions.told.empty());
+    EXPECT_EQ(readFile(userFile), bytesOf(ScoreTable{}));
+    EXPECT_EQ(readFile(programFile), programBefore);
+    EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), programFiles)
+        << "nothing written beside the program, not even a lock";
+
+    const ScoreFileLocation next = ScoreFileLocation::choose(program, user);
+    EXPECT_EQ(next.readPath(), userFile);
+    EXPECT_EQ(next.writePath(), userFile);
+}
+
+TEST_F(ScoreFileLocationTest, ABuildStartsFromTheUsersTableWhileItHasNone) {
+    // What a program directory that refused a write leaves: the table in the user's folder only.
+    QDir().mkpath(user);
+    writeFile(userFile, bytesOf(ScoreTable{}));
+    const ScoreFileLocation at = ScoreFileLocation::choose(program, user, true);
+    EXPECT_EQ(at.readPath(), userFile);
+    EXPECT_EQ(at.writePath(), programFile);
+    EXPECT_EQ(at.fallbackPath(), userFile);
+    writeFile(programFile, bytesOf(ScoreTable{}));
+    EXPECT_EQ(ScoreFileLocation::choose(program, user, true).readPath(), programFile);
 }
 
 TEST_F(ScoreFileLocationTest, WritingIsTriedNotGuessed) {

@@ -1,6 +1,7 @@
 #include "sim/score_ops.h"
 
 #include "highscores/high_scores.h"
+#include "highscores/qt_score_file_lock.h"
 #include "highscores/score_file.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
@@ -31,6 +32,14 @@ std::optional<QString> textField(const QJsonObject& request, const char* key, QS
 
 std::filesystem::path pathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
+// A file name the system can take as it is: not empty, and no NUL, which would end the name early
+// and name another file.
+std::optional<QString> fileNameProblem(const QString& file) {
+    if (file.isEmpty()) return QStringLiteral("\"file\" is empty");
+    if (file.contains(QChar(0))) return QStringLiteral("\"file\" must not contain a NUL character");
+    return std::nullopt;
+}
+
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QJsonObject tableReply(const ScoreTable& table) {
@@ -52,7 +61,7 @@ QJsonObject enterResultOp(const QJsonObject& request) {
     const auto name = textField(request, "name", problem);
     const auto date = textField(request, "date", problem);
     if (!file || !userFinal || !pcFinal || !name || !date) return error(problem);
-    if (file->isEmpty()) return error(QStringLiteral("\"file\" is empty"));
+    if (const auto bad = fileNameProblem(*file)) return error(*bad);
     // The screen enters a result only when both grand totals are there.
     if (userFinal->isEmpty() || pcFinal->isEmpty())
         return error(QStringLiteral("\"user_final\" and \"pc_final\" must both be grand totals"));
@@ -62,7 +71,9 @@ QJsonObject enterResultOp(const QJsonObject& request) {
     ProgramState program{userFinal->toStdString(), pcFinal->toStdString(), ""};
     ScriptedQuestions questions;
     FixedDate today(date->toStdString());
-    HighScores screen(scheduler, program, questions, today, ScoreFilePaths{pathOf(*file), pathOf(*file)});
+    // Under the table's lock, as the game writes it: games entered at the same time all count.
+    QtScoreFileLocks locks;
+    HighScores screen(scheduler, program, questions, today, ScoreFilePaths{pathOf(*file), pathOf(*file)}, &locks);
 
     screen.load();
     screen.opened();
@@ -77,7 +88,10 @@ QJsonObject enterResultOp(const QJsonObject& request) {
         clock.runUntilIdle();
     }
     if (screen.waitingForName()) return error(QStringLiteral("the name was not taken"));
-    if (!screen.lastWriteSucceeded()) return error(QStringLiteral("cannot write \"%1\"").arg(*file));
+    if (!screen.lastWriteSucceeded()) {
+        const std::string& why = screen.lastWriteProblem();
+        return error(QStringLiteral("cannot write \"%1\": %2").arg(*file, QString::fromStdString(why)));
+    }
 
     QJsonObject reply = tableReply(screen.table);
     reply.insert(QStringLiteral("asked_name"), askedName);
@@ -88,7 +102,7 @@ QJsonObject readScoresOp(const QJsonObject& request) {
     QString problem;
     const auto file = textField(request, "file", problem);
     if (!file) return error(problem);
-    if (file->isEmpty()) return error(QStringLiteral("\"file\" is empty"));
+    if (const auto bad = fileNameProblem(*file)) return error(*bad);
     // No file reads as the empty table, as on the screen.
     return tableReply(loadScoreFile(pathOf(*file)).value_or(ScoreTable{}));
 }

@@ -10,7 +10,11 @@
 //   {"op":"read_scores","file":path}
 //     Reply: {"me_won":…,"pc_won":…,"entries":[…]}; writes nothing.
 //
-// A missing or non-text field, empty totals, or a file that cannot be written give {"error":"…"}.
+// Both take the file's name as given; one with a NUL in it is refused. enter_result writes under
+// the table's lock, as the game does.
+//
+// A missing or non-text field, empty totals, a NUL in the file's name, or a file that cannot be
+// written give {"error":"…"}.
 
 #include <QJsonObject>
 

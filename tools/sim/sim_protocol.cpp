@@ -50,6 +50,11 @@ QByteArray handleLine(Session& session, const QByteArray& line) {
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
+QByteArray lineTooLongReply() {
+    const QJsonObject reply = errorReply(QString("line longer than %1 bytes").arg(kMaxLineBytes));
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
 // --- request fields ------------------------------------------------------------------------
 
 void RequestFields::fail(const QString& what) {

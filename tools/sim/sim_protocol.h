@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -28,8 +29,13 @@ struct Operation {
 // The operations the tool answers, by name.
 std::span<const Operation> operations();
 
+// The longest request line, line end not counted: 1 MiB, far more than any request needs.
+constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+
 // Answers one request line; the reply has no line end.
 QByteArray handleLine(Session& session, const QByteArray& line);
+// The reply to a line longer than kMaxLineBytes, which is not read.
+QByteArray lineTooLongReply();
 
 QJsonObject errorReply(const QString& what);
 

@@ -1,0 +1,24 @@
+#pragma once
+// Reading a file that the program did not make itself (the high-score table, a sound effect)
+// without trusting what stands at its path: only a regular file is read, never a named pipe, a
+// device or a folder, and never more than a given number of bytes. A pipe that nobody writes or a
+// link to an endless device would otherwise hang the program or fill its memory.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quintabble {
+
+enum class WhenLarger {
+    Refuse,   // a file larger than the limit counts as no file at all
+    ReadStart // a larger file is read as far as the limit
+};
+
+// The bytes of the regular file at `path` (a symbolic link is followed to its target), at most
+// `limit` of them; nullopt when there is nothing there, it is not a regular file, it cannot be
+// read, or (with WhenLarger::Refuse) it is larger than `limit`.
+std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, WhenLarger larger);
+
+} // namespace quintabble

@@ -1,0 +1,42 @@
+#include "shell/command_line.h"
+
+#include "shell/product.h"
+
+#include <string_view>
+
+namespace quintabble {
+
+namespace {
+
+constexpr char kCommand[] = "quintabble";
+
+std::string helpText() {
+    return std::string("Usage: ") + kCommand +
+           " [OPTION]\n"
+           "Play Quintabble, a game of five dice against the computer, in a window of its own.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "      --version  show the version number and exit\n"
+           "\n"
+           "Other arguments are ignored. The window position is kept in\n"
+           "~/.config/Quintabble/Quintabble.conf, the high scores in Quintabble.sco in the program's\n"
+           "folder (a build or a portable copy) or in ~/.local/share/Quintabble (an installed copy).\n";
+}
+
+} // namespace
+
+CommandLine readCommandLine(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] ? argv[i] : "";
+        if (argument == "--") break; // what follows is no option
+        if (argument == "--help" || argument == "-h") return {CommandLine::Action::Help, helpText()};
+        if (argument == "--version")
+            return {CommandLine::Action::Version, std::string(kProductName) + " " + versionNumbers() + "\n"};
+        if (argument.size() > 1 && argument.front() == '-')
+            return {CommandLine::Action::Refuse, std::string(kCommand) + ": unknown option '" + std::string(argument) +
+                                                     "'\nTry '" + kCommand + " --help' for more information.\n"};
+    }
+    return {};
+}
+
+} // namespace quintabble
