@@ -175,6 +175,7 @@ std::optional<StrategyTable> StrategyTable::compute(const BuildOptions& options)
         if (stopped()) return std::nullopt;
         report();
     }
+    if (options.progress) options.progress(1.0);
     return table;
 }
 
@@ -206,9 +207,10 @@ bool StrategyTable::save(const std::filesystem::path& file) const {
             return false;
         }
     }
-    std::filesystem::rename(temporary, file, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
+    std::error_code renamed;
+    std::filesystem::rename(temporary, file, renamed);
+    if (renamed) std::filesystem::remove(temporary, error);
+    return !renamed;
 }
 
 std::optional<StrategyTable> StrategyTable::load(const std::filesystem::path& file) {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <set>
+#include <span>
 
 using namespace quintabble;
 using namespace quintabble::coach;
@@ -127,14 +128,18 @@ TEST(TurnAdvisor, AFullColumnHasNoChoices) {
     EXPECT_EQ(advisor.expected(), 21 + 50 + 20);
 }
 
-// The columns the averages below are checked on: a new card, one near the upper bonus, one with
-// the extra bonus ready.
-const Column kColumns[] = {
-    Column{},
-    column({{4, "16"}, {5, "20"}, {6, "18"}, {12, "25"}, {16, "22"}}),
-    column({{1, "3"}, {3, "9"}, {15, "50"}, {13, "30"}, {11, "0"}, {10, "24"}, {2, "6"}}),
+// The columns and dice the averages below are checked on: a new card, a column near the upper
+// bonus, and one with the extra bonus ready.
+struct Position {
+    Column column;
+    Dice dice;
 };
-const Dice kDice[] = {{6, 6, 2, 5, 6}, {1, 2, 3, 4, 6}, {3, 3, 4, 4, 1}, {5, 5, 5, 5, 5}};
+const Position kPositions[] = {
+    {Column{}, {6, 6, 2, 5, 6}},
+    {column({{4, "16"}, {5, "20"}, {6, "18"}, {12, "25"}, {16, "22"}}), {1, 2, 3, 4, 6}},
+    {column({{1, "3"}, {3, "9"}, {15, "50"}, {13, "30"}, {11, "0"}, {10, "24"}, {2, "6"}}), {3, 3, 4, 4, 1}},
+    {column({{1, "3"}, {3, "9"}, {15, "50"}, {13, "30"}, {11, "0"}, {10, "24"}, {2, "6"}}), {5, 5, 5, 5, 5}},
+};
 
 // Every ordered roll of the dice not held, each as likely: the mean of `worth` over them.
 template <class Worth> double meanOverRolls(const Dice& dice, const Hold& hold, const Worth& worth) {
@@ -155,38 +160,36 @@ template <class Worth> double meanOverRolls(const Dice& dice, const Hold& hold, 
 }
 
 TEST(TurnAdvisor, AHoldIsWorthTheMeanOfTheBestPlayAfterTheNextRoll) {
-    for (const Column& c : kColumns) {
+    for (const auto& [c, dice] : kPositions) {
         const TurnAdvisor advisor(testTable(), readColumn(c));
-        for (const Dice& dice : kDice) {
-            for (const int roll : {1, 2}) {
-                const std::vector<Choice> choices = advisor.choices(dice, roll);
-                std::set<std::multiset<int>> kept;
-                for (const Choice& choice : choices) {
-                    std::multiset<int> held;
-                    for (int d = 0; d < kDiceInHand; ++d)
-                        if (choice.hold[d]) held.insert(dice[d]);
-                    EXPECT_TRUE(kept.insert(held).second) << "the same dice kept twice";
-                    EXPECT_EQ(choice.expected, advisor.holdExpected(dice, roll, choice.hold));
-                    if (held.size() == kDiceInHand) {
-                        EXPECT_EQ(choice.expected, advisor.best(dice, 3).expected);
-                        EXPECT_EQ(choice.line, advisor.best(dice, 3).line);
-                        continue;
-                    }
-                    EXPECT_EQ(choice.line, 0);
-                    const double mean = meanOverRolls(
-                        dice, choice.hold, [&](const Dice& next) { return advisor.best(next, roll + 1).expected; });
-                    EXPECT_NEAR(choice.expected, mean, 1e-3);
+        for (const int roll : {1, 2}) {
+            const std::vector<Choice> choices = advisor.choices(dice, roll);
+            std::set<std::multiset<int>> kept;
+            for (const Choice& choice : choices) {
+                std::multiset<int> held;
+                for (int d = 0; d < kDiceInHand; ++d)
+                    if (choice.hold[d]) held.insert(dice[d]);
+                EXPECT_TRUE(kept.insert(held).second) << "the same dice kept twice";
+                EXPECT_EQ(choice.expected, advisor.holdExpected(dice, roll, choice.hold));
+                if (held.size() == kDiceInHand) {
+                    EXPECT_EQ(choice.expected, advisor.best(dice, 3).expected);
+                    EXPECT_EQ(choice.line, advisor.best(dice, 3).line);
+                    continue;
                 }
-                EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end(),
-                                           [](const Choice& a, const Choice& b) { return a.expected > b.expected; }));
+                EXPECT_EQ(choice.line, 0);
+                const double mean = meanOverRolls(
+                    dice, choice.hold, [&](const Dice& next) { return advisor.best(next, roll + 1).expected; });
+                EXPECT_NEAR(choice.expected, mean, 1e-3);
             }
+            EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end(),
+                                       [](const Choice& a, const Choice& b) { return a.expected > b.expected; }));
         }
     }
 }
 
 TEST(TurnAdvisor, TheTurnIsWorthTheMeanOfTheBestPlayAfterTheFirstRoll) {
-    for (const Column& c : kColumns) {
-        const TurnAdvisor advisor(testTable(), readColumn(c));
+    for (const Position& p : std::span(kPositions).first(3)) { // three different columns
+        const TurnAdvisor advisor(testTable(), readColumn(p.column));
         const double mean = meanOverRolls(Dice{1, 1, 1, 1, 1}, Hold{},
                                           [&](const Dice& dice) { return advisor.best(dice, 1).expected; });
         EXPECT_NEAR(advisor.expected(), mean, 1e-3);

@@ -119,7 +119,11 @@ TEST(SimulateOptimal, TheSameRequestGivesTheSameGames) {
 }
 
 TEST(SimulateOptimal, AgreesWithTheTableAndBeatsTheComputer) {
-    constexpr int kGames = 10'000;
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kGames = 2'000; // the same code, forty times slower: a looser check
+#else
+    constexpr int kGames = 20'000;
+#endif
     const QJsonObject optimal = ask({{"op", "simulate"}, {"games", kGames}, {"seed", 2024}, {"strategy", "optimal"}});
     const QJsonObject computer = ask({{"op", "simulate"}, {"games", kGames}, {"seed", 2024}});
     const double expected = ask({{"op", "advise"}, {"column", cells()}})["expected"].toDouble();

@@ -185,20 +185,31 @@ TEST_F(TableFile, ADamagedFileIsBuiltAgainAndRewritten) {
     std::string damaged = m_goodBytes;
     damaged[1000] ^= 0x40;
     write(m_file, damaged);
-    const auto found = StrategyTable::loadOrCompute(m_file);
+    std::vector<double> shares;
+    BuildOptions options;
+    options.progress = [&](double share) { shares.push_back(share); };
+    const auto found = StrategyTable::loadOrCompute(m_file, options);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->origin, StrategyTable::Origin::Computed);
     EXPECT_TRUE(found->saved);
-    EXPECT_EQ(bytes(m_file), m_goodBytes); // the same table, whatever the number of threads
+    // The same table as the test run's first step built on two threads, here on one.
+    EXPECT_EQ(bytes(m_file), m_goodBytes);
     EXPECT_EQ(StrategyTable::loadOrCompute(m_file)->origin, StrategyTable::Origin::Loaded);
+    ASSERT_FALSE(shares.empty());
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_EQ(shares.back(), 1.0);
 }
 
-TEST_F(TableFile, AFileThatCannotBeWrittenStillGivesATable) {
+TEST_F(TableFile, AFailedSaveSaysSoAndLeavesNothingBehind) {
     write(m_folder / "not-a-folder", "x");
-    const auto found = StrategyTable::loadOrCompute(m_folder / "not-a-folder" / "strategy.table");
-    ASSERT_TRUE(found);
-    EXPECT_FALSE(found->saved);
-    EXPECT_EQ(found->table.value(CardState{}), testTable().value(CardState{}));
+    EXPECT_FALSE(testTable().save(m_folder / "not-a-folder" / "strategy.table"));
+    // A folder where the file should be: the new file is written, but cannot take its name.
+    std::filesystem::create_directory(m_folder / "a-folder");
+    EXPECT_FALSE(testTable().save(m_folder / "a-folder"));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a-folder", "good.table", "not-a-folder"}));
 }
 
 TEST(StrategyTable, StoppedBuildGivesNothingAndProgressRises) {
@@ -208,7 +219,7 @@ TEST(StrategyTable, StoppedBuildGivesNothingAndProgressRises) {
     options.stop = &stop;
     options.progress = [&](double share) {
         shares.push_back(share);
-        if (share > 0.5) stop = true;
+        if (share > 0.05) stop = true;
     };
     EXPECT_FALSE(StrategyTable::compute(options));
     ASSERT_FALSE(shares.empty());
