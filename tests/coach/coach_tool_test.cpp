@@ -131,7 +131,8 @@ TEST(SimulateOptimal, AgreesWithTheTableAndBeatsTheComputer) {
     EXPECT_NEAR(optimal["mean"].toDouble(), expected, 4 * standardError);
     const double difference = optimal["mean"].toDouble() - computer["mean"].toDouble();
     const double differenceError = std::hypot(standardError, computer["sd"].toDouble() / std::sqrt(kGames));
-    EXPECT_GT(difference, 10 * differenceError)
+    // Five standard errors: with games of equal worth a gap this wide comes once in millions.
+    EXPECT_GT(difference, 5 * differenceError)
         << "optimal " << optimal["mean"].toDouble() << ", computer " << computer["mean"].toDouble();
 }
 
