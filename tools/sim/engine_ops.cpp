@@ -167,7 +167,8 @@ QJsonObject turnOp(Session&, const QJsonObject& request) {
     };
 }
 
-QJsonObject simulateOp(Session&, const QJsonObject& request) {
+QJsonObject simulateOp(Session& session, const QJsonObject& request) {
+    if (request.contains("strategy")) return simulateStrategyOp(session, request);
     RequestFields fields(request);
     const long games = static_cast<long>(fields.integer("games", 1, 100'000'000));
     const long long seed = fields.integer("seed", 0, 1LL << 53);

@@ -18,6 +18,7 @@ const std::array kOperations{
     Operation{"decide", decideOp},
     Operation{"turn", turnOp},
     Operation{"simulate", simulateOp},
+    Operation{"advise", adviseOp},
     Operation{"enter_result", [](Session&, const QJsonObject& request) { return enterResultOp(request); }},
     Operation{"read_scores", [](Session&, const QJsonObject& request) { return readScoresOp(request); }},
 };

@@ -73,5 +73,9 @@ QJsonObject scoreOp(Session& session, const QJsonObject& request);
 QJsonObject decideOp(Session& session, const QJsonObject& request);
 QJsonObject turnOp(Session& session, const QJsonObject& request);
 QJsonObject simulateOp(Session& session, const QJsonObject& request);
+// The coach's operations (coach_ops.cpp): advice from a column under the best play, and whole
+// games of one column played the best way (simulate with "strategy").
+QJsonObject adviseOp(Session& session, const QJsonObject& request);
+QJsonObject simulateStrategyOp(Session& session, const QJsonObject& request);
 
 } // namespace quintabble::sim

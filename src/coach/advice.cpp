@@ -1,0 +1,125 @@
+#include "coach/advice.h"
+
+#include "coach/turn_solver.h"
+
+#include <algorithm>
+#include <set>
+
+namespace quintabble::coach {
+
+namespace {
+
+// The scores each scorable line can hold, from the game's own line scoring over every roll. The
+// five-of-a-kind line adds 100 for each further five of a kind; a zero there stays zero.
+const std::array<std::set<long>, 17>& possibleScores() {
+    static const std::array<std::set<long>, 17> scores = [] {
+        std::array<std::set<long>, 17> s;
+        const DiceSets& sets = DiceSets::instance();
+        for (int i = kFirstRoll; i < kDiceSets; ++i)
+            for (const int line : kScorableLines)
+                for (const bool joker : {false, true}) s[line].insert(linePoints(line, sets[i].counts, joker));
+        const long fifty = linePoints(kFiveOfAKindLine, FaceCounts(std::array{1, 1, 1, 1, 1}), false);
+        for (int further = 1; further < kLines; ++further) s[kFiveOfAKindLine].insert(fifty + further * kExtraBonus);
+        return s;
+    }();
+    return scores;
+}
+
+bool plainDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int rollIndexOf(const Dice& dice) { return DiceSets::instance().indexOf(FaceCounts(dice)) - kFirstRoll; }
+
+FaceCounts heldCounts(const Dice& dice, const Hold& hold) {
+    FaceCounts kept;
+    for (int d = 0; d < kDiceInHand; ++d)
+        if (hold[d]) kept.add(dice[d]);
+    return kept;
+}
+
+} // namespace
+
+ColumnReading readColumn(const Column& column) {
+    ColumnReading reading;
+    long upper = 0;
+    long lower = 0;
+    for (const int line : kScorableLines) {
+        const std::string& text = column[line];
+        if (text.empty()) continue;
+        const long points = plainDigits(text) && text.size() <= 9 ? valueOf(text) : -1;
+        if (!possibleScores()[line].contains(points)) {
+            reading.problem = "line " + std::to_string(line) + " holds \"" + text + "\", which it cannot score";
+            return reading;
+        }
+        reading.state.filled = static_cast<std::uint16_t>(reading.state.filled | 1u << lineBit(line));
+        (isUpperLine(line) ? upper : lower) += points;
+        if (line == kFiveOfAKindLine) reading.state.extraBonusReady = points != 0;
+    }
+    reading.state.upper = static_cast<int>(std::min<long>(upper, kUpperBonusThreshold));
+    reading.scored = upper + (upper >= kUpperBonusThreshold ? kUpperBonus : 0) + lower;
+    return reading;
+}
+
+TurnAdvisor::TurnAdvisor(const StrategyTable& table, const ColumnReading& column)
+    : m_solver(std::make_unique<detail::TurnSolver<1>>()), m_state(column.state), m_scored(column.scored),
+      m_expected(double(column.scored) + table.value(column.state)) {
+    const auto rest = [&table](const CardState& s) { return static_cast<float>(table.value(s)); };
+    m_solver->prepare(m_state.filled, m_state.extraBonusReady, {m_state.upper}, rest);
+    m_solver->solve();
+}
+
+TurnAdvisor::~TurnAdvisor() = default;
+
+int TurnAdvisor::bestLine(int r) const {
+    int best = 0;
+    for (const int line : kScorableLines)
+        if (!m_state.isFilled(line) && (best == 0 || m_solver->lineValue(line, r, 0) > m_solver->lineValue(best, r, 0)))
+            best = line;
+    return best;
+}
+
+double TurnAdvisor::lineExpected(const Dice& dice, int line) const {
+    return double(m_scored) + m_solver->lineValue(line, rollIndexOf(dice), 0);
+}
+
+double TurnAdvisor::holdExpected(const Dice& dice, int roll, const Hold& hold) const {
+    return double(m_scored) + m_solver->held(roll, DiceSets::instance().indexOf(heldCounts(dice, hold)), 0);
+}
+
+std::vector<Choice> TurnAdvisor::choices(const Dice& dice, int roll) const {
+    std::vector<Choice> list;
+    if (m_state.finished()) return list;
+    const int r = rollIndexOf(dice);
+    if (roll >= 3) {
+        for (const int line : kScorableLines)
+            if (!m_state.isFilled(line))
+                list.push_back(Choice{{true, true, true, true, true}, line, lineExpected(dice, line)});
+    } else {
+        // One hold for each different set of kept dice: of each face, the leftmost dice.
+        std::set<int> seen;
+        for (int pattern = (1 << kDiceInHand) - 1; pattern >= 0; --pattern) {
+            Hold hold{};
+            for (int d = 0; d < kDiceInHand; ++d) hold[d] = (pattern >> (kDiceInHand - 1 - d)) & 1;
+            const int kept = DiceSets::instance().indexOf(heldCounts(dice, hold));
+            if (!seen.insert(kept).second) continue;
+            Choice choice{hold, 0, double(m_scored) + m_solver->held(roll, kept, 0)};
+            if (kept >= kFirstRoll) choice.line = bestLine(r);
+            list.push_back(choice);
+        }
+        // Among equal worth, more dice held first.
+        std::stable_sort(list.begin(), list.end(), [](const Choice& a, const Choice& b) {
+            return std::count(a.hold.begin(), a.hold.end(), true) > std::count(b.hold.begin(), b.hold.end(), true);
+        });
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Choice& a, const Choice& b) { return a.expected > b.expected; });
+    return list;
+}
+
+Choice TurnAdvisor::best(const Dice& dice, int roll) const {
+    const std::vector<Choice> list = choices(dice, roll);
+    return list.empty() ? Choice{{}, 0, m_expected} : list.front();
+}
+
+} // namespace quintabble::coach

@@ -1,0 +1,142 @@
+// The coach's operations: advice from a column, and whole games of one column played the best way
+// (simulate with "strategy":"optimal"). The strategy table comes from the user's cache folder,
+// "Quintabble/strategy.table"; a missing or damaged one is built again (under a second on one
+// core) and saved there.
+
+#include "sim_engine.h"
+#include "sim_protocol.h"
+
+#include "coach/advice.h"
+#include "scoring/calc_score.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <thread>
+
+namespace quintabble::sim {
+
+namespace {
+
+constexpr int kOptionsShown = 5;
+
+const coach::StrategyTable& strategyTable() {
+    static const coach::StrategyTable table = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        const QString file = QDir(folder + "/Quintabble").filePath(coach::kTableFileName);
+        coach::BuildOptions options;
+        options.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
+        return std::move(coach::StrategyTable::loadOrCompute(QFile::encodeName(file).toStdString(), options)->table);
+    }();
+    return table;
+}
+
+Column toColumn(const std::vector<QString>& cells) {
+    Column column{};
+    for (int r = 1; r <= kRows; ++r) column[r] = cells[r - 1].toStdString();
+    return column;
+}
+
+QJsonArray fromHold(const coach::Hold& hold) {
+    QJsonArray array;
+    for (const bool held : hold) array.append(held);
+    return array;
+}
+
+// The column as the coach reads it; a column no game can produce is refused.
+coach::ColumnReading readColumnField(RequestFields& fields) {
+    const Column column = toColumn(fields.column("column"));
+    coach::ColumnReading reading = coach::readColumn(column);
+    if (fields.ok() && !reading.problem.empty()) fields.fail("\"column\": " + QString::fromStdString(reading.problem));
+    return reading;
+}
+
+// Games of one column alone, every decision the table's best, every line scored by the game's
+// own scoring pass.
+void playOptimalGames(Engine& engine, RandomSource& random, long games, Tally& tally) {
+    const coach::StrategyTable& table = strategyTable();
+    GameScreenModel& m = engine.model();
+    m.Player = "PC";
+    for (long g = 0; g < games; ++g) {
+        m.card.blank();
+        int extraBonus = 0;
+        for (int turn = 1; turn <= coach::kLines; ++turn) {
+            const coach::TurnAdvisor advisor(table, coach::readColumn(m.card.PCScore));
+            coach::Dice dice{};
+            coach::Choice choice;
+            for (int roll = 1; roll <= 3 && choice.line == 0; ++roll) {
+                for (int d = 0; d < kDice; ++d)
+                    if (!choice.hold[d]) dice[d] = random.draw(6) + 1;
+                choice = advisor.best(dice, roll);
+            }
+            for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = dice[d - 1];
+            m.SelectedLine = choice.line;
+            CalcScore(m);
+            extraBonus += m.ExtraBonus;
+        }
+        tally.add(m.card.PCScore, extraBonus);
+    }
+}
+
+} // namespace
+
+QJsonObject adviseOp(Session&, const QJsonObject& request) {
+    RequestFields fields(request);
+    const coach::ColumnReading column = readColumnField(fields);
+    const bool inTurn = request.contains("dice") || request.contains("roll");
+    std::vector<int> dice;
+    int roll = 0;
+    if (inTurn) {
+        dice = fields.integers("dice", kDice, 1, 6);
+        roll = static_cast<int>(fields.integer("roll", 1, 3));
+        if (fields.ok() && column.state.finished())
+            fields.fail("\"column\" has no open line (a scorable line with \"\")");
+    }
+    if (!fields.ok()) return errorReply(fields.error());
+
+    const coach::StrategyTable& table = strategyTable();
+    const double expected = double(column.scored) + table.value(column.state);
+    if (!inTurn) return QJsonObject{{"expected", expected}};
+
+    const coach::TurnAdvisor advisor(table, column);
+    coach::Dice turnDice{};
+    std::copy(dice.begin(), dice.end(), turnDice.begin());
+    const std::vector<coach::Choice> choices = advisor.choices(turnDice, roll);
+    QJsonArray options;
+    for (std::size_t i = 0; i < choices.size() && i < kOptionsShown; ++i)
+        options.append(QJsonObject{
+            {"hold", fromHold(choices[i].hold)}, {"line", choices[i].line}, {"expected", choices[i].expected}});
+    return QJsonObject{{"expected", expected},
+                       {"hold", fromHold(choices.front().hold)},
+                       {"line", choices.front().line},
+                       {"options", options}};
+}
+
+QJsonObject simulateStrategyOp(Session&, const QJsonObject& request) {
+    RequestFields fields(request);
+    const long games = static_cast<long>(fields.integer("games", 1, 100'000'000));
+    const long long seed = fields.integer("seed", 0, 1LL << 53);
+    fields.oneOf("strategy", {"optimal"});
+    if (!fields.ok()) return errorReply(fields.error());
+
+    Engine engine;
+    SeededRandom random(static_cast<std::uint64_t>(seed));
+    engine.sound.setOutput(nullptr);
+    Tally tally;
+    playOptimalGames(engine, random, games, tally);
+
+    QJsonObject lineMeans;
+    for (const int r : kScorableLines) lineMeans.insert(QString::number(r), tally.lineSums[r] / double(tally.games));
+    return QJsonObject{
+        {"games", static_cast<double>(tally.games)},
+        {"mean", tally.mean},
+        {"sd", tally.sd()},
+        {"line_means", lineMeans},
+        {"bonus_rate", double(tally.bonusGames) / double(tally.games)},
+        {"extra_bonus_mean", tally.extraBonusSum / double(tally.games)},
+    };
+}
+
+} // namespace quintabble::sim
