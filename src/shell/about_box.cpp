@@ -21,6 +21,7 @@ const QColor kTeal(0, 192, 192);
 
 frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
     setObjectName("frmAbout");
+    setAccessibleName(QStringLiteral("About"));
     setFixedSize(px(4860), px(2640));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kLightCyan);
@@ -28,6 +29,7 @@ frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
 
     picIcon = new QLabel(this);
     picIcon->setObjectName("picIcon");
+    picIcon->setAccessibleName(QStringLiteral("Quintabble icon"));
     picIcon->setGeometry(rectTw(120, 120, 480, 480));
     picIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
@@ -71,5 +73,7 @@ void frmAbout::paintEvent(QPaintEvent*) {
 void frmAbout::keyPressEvent(QKeyEvent* event) {
     if (!pressOnEnterOrEscape(event, cmdOK)) ChildScreen::keyPressEvent(event);
 }
+
+QWidget* frmAbout::focusTarget() const { return cmdOK; }
 
 } // namespace quintabble
