@@ -40,13 +40,13 @@ protected:
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,
                   const QColor& color = Qt::black, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
-// The face of the screens and their buttons: RGB(212, 208, 200).
-inline const QColor kButtonFace{212, 208, 200};
+// The light grey of the screens that set no colour of their own, and of every button.
+inline const QColor kScreenFace{239, 239, 239};
 
 // The colours every screen paints itself in, whatever the desktop's palette: black text on
-// `background`, classic grey buttons, white text boxes. The same in every colour group, so a
-// screen the About box keeps disabled looks as it did.
-QPalette screenPalette(const QColor& background = kButtonFace);
+// `background`, light grey buttons, white text boxes (the look of a light desktop). The same in
+// every colour group, so a screen that the About box keeps disabled looks as it did.
+QPalette screenPalette(const QColor& background = kScreenFace);
 
 // The screen size of every full child screen: 9480 x 6090 twips.
 constexpr int kScreenWidth = 9480;
