@@ -34,6 +34,7 @@ Task<> Game::PlayGame() {
 
     HideArrows();
     m.NewGame.visible = true;
+    m.giveFocus(GameFocus::NewGame);
     if (onGameOver) onGameOver();
 }
 

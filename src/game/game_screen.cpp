@@ -2,10 +2,16 @@
 
 #include "platform/ui_units.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace quintabble {
 
@@ -76,14 +82,58 @@ QFont fitting(QFont font, const QStringList& texts, int width) {
     return font;
 }
 
-template <class W> void setShown(W* widget, bool shown) {
-    if (widget->isVisibleTo(widget->parentWidget()) != shown) widget->setVisible(shown);
-}
-
 void setTextIfChanged(QLabel* label, const std::string& text) {
     const QString q = QString::fromStdString(text);
     if (label->text() != q) label->setText(q);
 }
+
+void setAccessibleNameIfChanged(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+// The caption that names a scorecard row (the left one) and the note beside it, if any.
+QString rowCaption(int row) {
+    if (row == 15) return QStringLiteral("Quintabble");
+    for (const Caption& c : kCaptions)
+        if (c.row == row && c.left == 120) return QString::fromLatin1(c.text);
+    return {};
+}
+QString rowNote(int row) {
+    for (const Caption& c : kCaptions)
+        if (c.row == row && c.left != 120) return QString::fromLatin1(c.text);
+    return {};
+}
+
+const char* const kFaceWords[] = {"", "one", "two", "three", "four", "five", "six"};
+
+// One of the thirteen line buttons. They form one group and one Tab stop: the arrow keys choose
+// the next or the previous open line (each choice previews, as a click does), and Return presses
+// "Confirm Selection" once a line is chosen.
+class LineRadioButton final : public QRadioButton {
+public:
+    LineRadioButton(QWidget* parent, std::function<void(int step)> move, std::function<void()> confirm)
+        : QRadioButton(parent), m_move(std::move(move)), m_confirm(std::move(confirm)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            switch (event->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left: event->accept(); return m_move(-1);
+            case Qt::Key_Down:
+            case Qt::Key_Right: event->accept(); return m_move(+1);
+            case Qt::Key_Return:
+            case Qt::Key_Enter: event->accept(); return m_confirm();
+            default: break;
+            }
+        }
+        QRadioButton::keyPressEvent(event);
+    }
+
+private:
+    std::function<void(int)> m_move;
+    std::function<void()> m_confirm;
+};
 
 } // namespace
 
@@ -91,6 +141,7 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
                  ProgramState& program)
     : ChildScreen(parent), m_scheduler(clock), m_random(random), m_game(m_scheduler, random, sound, program) {
     setObjectName("frmGame");
+    setAccessibleName(QStringLiteral("Game"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
@@ -131,11 +182,15 @@ void frmGame::build() {
         m_userScore[r]->setObjectName(QString("UserScore%1").arg(r));
         m_pcScore[r]->setObjectName(QString("PCScore%1").arg(r));
         if (isScorableLine(r)) {
-            auto* choice = new QRadioButton(this);
+            auto* choice = new LineRadioButton(
+                this, [this, r](int step) { moveLineChoice(r, step); }, [this] { confirmFromLines(); });
             choice->setGeometry(rectTw(2880, rowTop(r), 255, 225));
-            choice->setAutoExclusive(false);
-            choice->setFocusPolicy(Qt::TabFocus);
+            // The thirteen share this screen as their parent: one exclusive group.
+            choice->setAutoExclusive(true);
+            choice->setFocusPolicy(Qt::NoFocus);
             choice->setObjectName(QString("Choice%1").arg(r));
+            choice->setAccessibleName(rowCaption(r));
+            choice->setAccessibleDescription(rowNote(r));
             choice->hide();
             connect(choice, &QRadioButton::clicked, this, [this, r] {
                 m_game.chooseLine(r);
@@ -144,16 +199,17 @@ void frmGame::build() {
             m_choice[r] = choice;
         }
         if (r <= kArrows) {
-            auto* arrow = new QLabel(this);
+            auto* arrow = new PictureLabel(this);
             arrow->setGeometry(QRect(GameScreenModel::kArrowHomeX, px(rowTop(r)), 27, 14));
             arrow->setObjectName(QString("Arrow%1").arg(r));
+            arrow->setAccessibleName(QStringLiteral("Arrow to PC, ") + rowCaption(r));
             arrow->hide();
             m_arrow[r] = arrow;
         }
     }
 
     for (int d = 1; d <= kDice; ++d) {
-        m_dice[d] = new QLabel(this);
+        m_dice[d] = new PictureLabel(this);
         m_dice[d]->setGeometry(rectTw(kDiceLeft[d], kDiceTop[d], 1125, 1200));
         m_dice[d]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_dice[d]->setObjectName(QString("Dice%1").arg(d));
@@ -174,9 +230,10 @@ void frmGame::build() {
         });
     }
 
-    m_cup = new QLabel(this);
+    m_cup = new PictureLabel(this);
     m_cup->setGeometry(rectTw(4560, 1860, 1950, 2400));
     m_cup->setObjectName("Cup");
+    m_cup->setAccessibleName(QStringLiteral("Dice cup"));
     m_cup->hide();
 
     for (int i = 1; i <= kMessages; ++i) {
@@ -216,7 +273,95 @@ void frmGame::refreshPictures() {
     for (int r = 1; r <= kArrows; ++r) m_arrow[r]->setPixmap(arrow);
 }
 
-void frmGame::opened() { sync(); }
+void frmGame::opened() {
+    sync();
+    takeFocus();
+}
+
+QWidget* frmGame::focusTarget() const {
+    switch (m_game.model().focus) {
+    case GameFocus::NewGame: return m_newGame;
+    case GameFocus::RollDice: return m_rollDice;
+    case GameFocus::Lines: return lineTabStop();
+    case GameFocus::None: break;
+    }
+    return nullptr;
+}
+
+template <class W> void frmGame::setShown(W* widget, bool shown) {
+    if (widget->isVisibleTo(this) == shown) return;
+    // Hiding the control that has the focus: the focus stays on this screen, where keys do nothing,
+    // rather than passing on to whatever control comes next.
+    if (!shown && inFront() && window()->focusWidget() == widget) {
+        setFocus(Qt::OtherFocusReason);
+        m_focusLost = true;
+    }
+    widget->setVisible(shown);
+}
+
+QRadioButton* frmGame::lineTabStop() const {
+    const GameScreenModel& m = m_game.model();
+    for (const int r : kScorableLines)
+        if (m.Choice[r].visible && m.Choice[r].checked) return m_choice[r];
+    for (const int r : kScorableLines)
+        if (m.Choice[r].visible) return m_choice[r];
+    return nullptr;
+}
+
+void frmGame::moveLineChoice(int row, int step) {
+    std::vector<int> open;
+    for (const int r : kScorableLines)
+        if (m_choice[r]->isVisibleTo(this)) open.push_back(r);
+    const auto at = std::find(open.begin(), open.end(), row);
+    if (at == open.end()) return;
+    const auto count = static_cast<long>(open.size());
+    const int next = open[static_cast<std::size_t>(((at - open.begin()) + step + count) % count)];
+    m_choice[next]->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    m_choice[next]->click();
+}
+
+void frmGame::confirmFromLines() {
+    if (m_rollDice->isVisibleTo(this) && m_rollDice->text() == QLatin1String("Confirm Selection")) m_rollDice->click();
+}
+
+void frmGame::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_5) {
+        QPushButton* hold = m_hold[key - Qt::Key_1 + 1];
+        if (hold->isVisibleTo(this) && hold->isEnabled()) {
+            event->accept();
+            hold->click();
+            return;
+        }
+    }
+    ChildScreen::keyPressEvent(event);
+}
+
+void frmGame::refreshAccessibleNames() {
+    // What a screen reader says of the dice, the hold buttons and the score cells; the captions on
+    // screen stay as they are.
+    const GameScreenModel& m = m_game.model();
+    for (int d = 1; d <= kDice; ++d) {
+        const int value = m.DiceValue[d];
+        QString die =
+            QStringLiteral("Die %1: %2").arg(d).arg(QLatin1String(value >= 1 && value <= 6 ? kFaceWords[value] : ""));
+        if (m.Held[d]) die += QStringLiteral(", held");
+        setAccessibleNameIfChanged(m_dice[d], die);
+        setAccessibleNameIfChanged(m_hold[d], m.Hold[d].text == "CANCEL"
+                                                  ? QStringLiteral("Cancel hold of die %1").arg(d)
+                                                  : QStringLiteral("Hold die %1").arg(d));
+    }
+    for (int r = 1; r <= kRows; ++r) {
+        const QString caption = rowCaption(r);
+        const auto cell = [&](const char* column, const std::string& text) {
+            return QStringLiteral("%1, %2: %3")
+                .arg(QLatin1String(column), caption,
+                     text.empty() ? QStringLiteral("empty") : QString::fromStdString(text));
+        };
+        setAccessibleNameIfChanged(m_userScore[r], cell("YOU", m.card.UserScore[r]));
+        setAccessibleNameIfChanged(m_pcScore[r], cell("PC", m.card.PCScore[r]));
+    }
+}
 
 void frmGame::sync() {
     const GameScreenModel& m = m_game.model();
@@ -226,10 +371,21 @@ void frmGame::sync() {
     for (int r = 1; r <= kRows; ++r) {
         setTextIfChanged(m_userScore[r], m.card.UserScore[r]);
         setTextIfChanged(m_pcScore[r], m.card.PCScore[r]);
-        if (m_choice[r]) {
-            if (m_choice[r]->isChecked() != m.Choice[r].checked) m_choice[r]->setChecked(m.Choice[r].checked);
-            setShown(m_choice[r], m.Choice[r].visible);
+        if (QRadioButton* choice = m_choice[r]) {
+            if (choice->isChecked() != m.Choice[r].checked) {
+                // A button of an exclusive group cannot be cleared on its own.
+                choice->setAutoExclusive(m.Choice[r].checked);
+                choice->setChecked(m.Choice[r].checked);
+                choice->setAutoExclusive(true);
+            }
+            setShown(choice, m.Choice[r].visible);
         }
+    }
+    // The line group is one Tab stop: the chosen line, or the first open one.
+    const QRadioButton* tabStop = lineTabStop();
+    for (const int r : kScorableLines) {
+        const Qt::FocusPolicy policy = m_choice[r] == tabStop ? Qt::TabFocus : Qt::NoFocus;
+        if (m_choice[r]->focusPolicy() != policy) m_choice[r]->setFocusPolicy(policy);
     }
     for (int r = 1; r <= kArrows; ++r) {
         if (m_shownArrowX[r] != m.Arrow[r].x) {
@@ -260,7 +416,16 @@ void frmGame::sync() {
         // The longest messages ("USE BUTTONS TO HOLD DICE AND CANCEL HOLD") are wider than their
         // line: they are set a little smaller rather than cut off at both ends.
         m_message[i]->setFont(fitting(serif(9.75, Bold), {text}, m_message[i]->width() - 2));
-        m_message[i]->setText(text);
+        const QString old = m_message[i]->text();
+        m_message[i]->setText(text); // a label's new text is its new accessible name
+        // Announced as changed text, for screen readers that follow it.
+        if (QAccessible::isActive()) {
+            QAccessibleInterface* line = QAccessible::queryAccessibleInterface(m_message[i]);
+            if (line && line->textInterface()) {
+                QAccessibleTextUpdateEvent changed(m_message[i], 0, old, text);
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
     }
 
     if (m_rollDice->text() != QString::fromStdString(m.RollDice.text))
@@ -272,23 +437,14 @@ void frmGame::sync() {
         m_shownRaise = m.raiseCount;
         raise();
     }
-    if (m_shownFocusRequest != m.focusRequests) {
-        m_shownFocusRequest = m.focusRequests;
-        QWidget* target = nullptr;
-        switch (m.focus) {
-        case GameFocus::NewGame: target = m_newGame; break;
-        case GameFocus::RollDice: target = m_rollDice; break;
-        case GameFocus::Hold1:
-        case GameFocus::Hold2:
-        case GameFocus::Hold3:
-        case GameFocus::Hold4:
-        case GameFocus::Hold5:
-            target = m_hold[static_cast<int>(m.focus) - static_cast<int>(GameFocus::Hold1) + 1];
-            break;
-        case GameFocus::None: break;
-        }
-        if (target) target->setFocus(Qt::OtherFocusReason);
-    }
+    refreshAccessibleNames();
+
+    // The focus moves as the game asks only while this screen is in front; a screen that comes
+    // to the front takes the focus its state gives (the main window sees to that).
+    const bool requested = m_shownFocusRequest != m.focusRequests;
+    m_shownFocusRequest = m.focusRequests;
+    if ((requested || m_focusLost) && inFront()) takeFocus();
+    m_focusLost = false;
 }
 
 } // namespace quintabble

@@ -29,7 +29,11 @@ public:
     Scheduler& scheduler() { return m_scheduler; }
 
     void opened() override;
-    // Brings every widget up to date with the model.
+    // The state's control: "NEW GAME" between games, "Roll Dice" before a roll, the line group
+    // while a line is chosen; none while the dice roll or the computer plays.
+    QWidget* focusTarget() const override;
+    // Brings every widget up to date with the model. A focus move the game asks for while another
+    // screen is in front waits until this screen is in front again.
     void sync();
 
     // Widgets, for tests: Dice(d), Held(d), Hold(d), Choice(r), Arrow(r), UserScore(r), PCScore(r),
@@ -50,9 +54,21 @@ signals:
     // The game has ended and its result waits for the high-score screen.
     void gameOver();
 
+protected:
+    // Keys 1 to 5 press the hold button of that die while it is offered.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void build();
     void refreshPictures();
+    void refreshAccessibleNames();
+    template <class W> void setShown(W* widget, bool shown);
+    // The line button that Tab reaches: the chosen line, or the first open one.
+    QRadioButton* lineTabStop() const;
+    // Arrow keys on the line group: choose the next (+1) or previous (-1) open line.
+    void moveLineChoice(int row, int step);
+    // Return on the line group: "Confirm Selection", once a line is chosen.
+    void confirmFromLines();
 
     Scheduler m_scheduler;
     SeededRandom& m_random;
@@ -61,6 +77,7 @@ private:
     qreal m_pictureRatio = 0;
     int m_shownFocusRequest = -1;
     int m_shownRaise = 0;
+    bool m_focusLost = false;
 
     std::array<QLabel*, kDice + 1> m_dice{};
     std::array<QLabel*, kDice + 1> m_held{};

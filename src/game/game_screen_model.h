@@ -19,8 +19,10 @@ constexpr int kDieFrames = 24;
 constexpr int kArrows = 16;
 constexpr int kMessages = 4;
 
-// What holds the keyboard focus on the game screen.
-enum class GameFocus { None, NewGame, RollDice, Hold1, Hold2, Hold3, Hold4, Hold5 };
+// What holds the keyboard focus on the game screen: "NEW GAME" between games, "Roll Dice" before a
+// roll, the line buttons (one group) while a line is chosen, none while the dice roll and the
+// computer plays.
+enum class GameFocus { None, NewGame, RollDice, Lines };
 
 struct Picture {
     bool visible = true;

@@ -49,6 +49,7 @@ Task<> Game::MyTurn() {
     }
     m.Message[3] = kChooseLine;
     m.Message[4] = "";
+    m.giveFocus(GameFocus::Lines);
     m_choosing = true;
 
     m.SelectedLine = 0;
@@ -87,6 +88,7 @@ Task<> Game::RollDiceHandler() {
         m.SelectionConfirmed = true;
         m.RollDice.text = "Roll Dice";
         m.RollDice.visible = false;
+        m.giveFocus(GameFocus::None); // the turn is over: no key may change the confirmed line
     }
 }
 

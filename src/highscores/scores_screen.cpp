@@ -34,6 +34,10 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
     return b;
 }
 
+void setAccessibleNameIfChanged(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
 void setTextColor(QLabel* l, const QColor& color) {
     QPalette palette = l->palette();
     if (palette.color(QPalette::WindowText) == color) return;
@@ -48,6 +52,7 @@ frmScores::frmScores(QWidget* parent, ProgramState& program, Clock& clock, Quest
     : ChildScreen(parent), m_scheduler(clock),
       m_model(m_scheduler, program, questions, date, location.paths(), &m_locks) {
     setObjectName(QStringLiteral("frmScores"));
+    setAccessibleName(QStringLiteral("High Scores"));
     build();
     m_model.changed = [this] { refresh(); };
     // "Return" may close the screen from inside the entry of a result: close on the next turn of
@@ -106,6 +111,8 @@ void frmScores::build() {
     m_nameBox->setAlignment(Qt::AlignCenter);
     // As long a name as the file keeps.
     m_nameBox->setMaxLength(static_cast<int>(kMaxTextLength));
+    // The prompt names the box for a screen reader.
+    m_nameLabel->setBuddy(m_nameBox);
     // Not the default button: the user confirms the name with a click.
     m_okButton = button(this, QStringLiteral("OKButton"), QStringLiteral("OK"), rectTw(8760, 5040, 600, 315),
                         serif(11.25, Bold));
@@ -133,11 +140,18 @@ void frmScores::build() {
 
 void frmScores::opened() { m_model.opened(); }
 
+QWidget* frmScores::focusTarget() const {
+    if (m_model.focus == ScoresFocus::NameBox && m_model.promptVisible) return m_nameBox;
+    return m_returnButton;
+}
+
 void frmScores::refresh() {
     const ScoreTable& table = m_model.table;
     const QColor plain = palette().color(QPalette::WindowText);
     m_meGamesWon->setText(q(table.MeGamesWon));
     m_pcGamesWon->setText(q(table.PCGamesWon));
+    setAccessibleNameIfChanged(m_meGamesWon, QStringLiteral("Games won by players: ") + q(table.MeGamesWon));
+    setAccessibleNameIfChanged(m_pcGamesWon, QStringLiteral("Games won by PC: ") + q(table.PCGamesWon));
     for (int i = 0; i < kTableEntries; ++i) {
         const ScoreEntry& entry = table.entries[i];
         const QColor color = table.isNew[i] ? kNewEntryGreen : plain;
@@ -147,6 +161,13 @@ void frmScores::refresh() {
             l->setText(q(*text));
             setTextColor(l, color);
         }
+        // A screen reader reads each entry as name, date and score, in that order.
+        const bool empty = entry.name.empty() && entry.date.empty() && entry.score.empty();
+        setAccessibleNameIfChanged(
+            m_nameList[i],
+            QStringLiteral("Entry %1: %2").arg(i + 1).arg(empty ? QStringLiteral("empty") : q(entry.name)));
+        setAccessibleNameIfChanged(m_dateList[i], empty ? QString() : QStringLiteral("date ") + q(entry.date));
+        setAccessibleNameIfChanged(m_scoreList[i], empty ? QString() : QStringLiteral("score ") + q(entry.score));
     }
 
     m_nameLabel->setText(q(m_model.NameLabel));
@@ -155,11 +176,11 @@ void frmScores::refresh() {
     m_nameBox->setVisible(m_model.promptVisible);
     m_okButton->setVisible(m_model.promptVisible);
 
+    // The focus moves only while this screen is in front; coming to the front, it takes the focus
+    // its state gives.
     if (m_focusShown != m_model.focusRequests) {
         m_focusShown = m_model.focusRequests;
-        QWidget* target = m_model.focus == ScoresFocus::NameBox ? static_cast<QWidget*>(m_nameBox)
-                                                                : static_cast<QWidget*>(m_returnButton);
-        target->setFocus(Qt::OtherFocusReason);
+        if (inFront()) takeFocus();
     }
 }
 

@@ -30,6 +30,8 @@ public:
 
     // Enters a pending result (perhaps asking for a name), then puts the focus on "Return".
     void opened() override;
+    // The name box while the prompt waits for a name, else "Return".
+    QWidget* focusTarget() const override;
 
     HighScores& model() { return m_model; }
     Scheduler& scheduler() { return m_scheduler; }

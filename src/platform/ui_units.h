@@ -4,10 +4,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
-class QLabel;
+#include <QLabel>
+
 class QWidget;
 
 namespace quintabble::ui {
@@ -24,9 +26,27 @@ enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 QFont serif(double points, int style = Bold);
 QFont sans(double points, int style = Plain);
 
+// A picture (a die, the cup, an arrow, the logo) that looks the same on a screen that the About
+// box keeps disabled: no greyed-out copy of the picture.
+class PictureLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A label with a transparent background at a twips rectangle.
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,
                   const QColor& color = Qt::black, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// The light grey of the screens that set no colour of their own, and of every button.
+inline const QColor kScreenFace{239, 239, 239};
+
+// The colours every screen paints itself in, whatever the desktop's palette: black text on
+// `background`, light grey buttons, white text boxes (the look of a light desktop). The same in
+// every colour group, so a screen that the About box keeps disabled looks as it did.
+QPalette screenPalette(const QColor& background = kScreenFace);
 
 // The screen size of every full child screen: 9480 x 6090 twips.
 constexpr int kScreenWidth = 9480;

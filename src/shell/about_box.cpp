@@ -63,6 +63,7 @@ const QColor kFrameFace(192, 192, 192);
 
 frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
     setObjectName("frmAbout");
+    setAccessibleName(QStringLiteral("About"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kFrameFace);
     setPalette(palette);
@@ -73,6 +74,7 @@ frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
 
     picIcon = new QLabel(client);
     picIcon->setObjectName("picIcon");
+    picIcon->setAccessibleName(QStringLiteral("Quintabble icon"));
     picIcon->setGeometry(rectTw(120, 120, 480, 480));
     picIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
@@ -116,5 +118,7 @@ void frmAbout::paintEvent(QPaintEvent*) {
 void frmAbout::keyPressEvent(QKeyEvent* event) {
     if (!pressOnEnterOrEscape(event, cmdOK)) ChildScreen::keyPressEvent(event);
 }
+
+QWidget* frmAbout::focusTarget() const { return cmdOK; }
 
 } // namespace quintabble

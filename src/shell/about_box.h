@@ -20,6 +20,7 @@ public:
 
     // Puts the focus on "OK".
     void opened() override;
+    QWidget* focusTarget() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

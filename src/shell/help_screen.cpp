@@ -13,9 +13,11 @@ using ui::rectTw;
 
 frmHelp::frmHelp(QWidget* parent) : ChildScreen(parent) {
     setObjectName("frmHelp");
+    setAccessibleName(QStringLiteral("Instructions"));
 
     m_viewer = new QTextBrowser(this);
     m_viewer->setObjectName("rtfInstructions");
+    m_viewer->setAccessibleName(QStringLiteral("Instructions for Quintabble"));
     m_viewer->setGeometry(rectTw(0, 0, 9495, 5610));
     m_viewer->setOpenLinks(false);
     writeInstructions(*m_viewer->document(), devicePixelRatioF());
@@ -32,5 +34,7 @@ void frmHelp::opened() {
     m_viewer->verticalScrollBar()->setValue(0);
     cmdReturn->setFocus();
 }
+
+QWidget* frmHelp::focusTarget() const { return cmdReturn; }
 
 } // namespace quintabble

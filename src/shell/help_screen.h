@@ -17,6 +17,7 @@ public:
 
     // Shows the document from its start and puts the focus on "Return".
     void opened() override;
+    QWidget* focusTarget() const override;
 
     QTextBrowser* viewer() const { return m_viewer; }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 #include <charconv>
@@ -58,8 +59,9 @@ frmMain::frmMain(ShellServices services, QWidget* parent)
     m_client->setPalette(clientPalette);
     setCentralWidget(m_client);
     buildMenu();
+    ensurePolished(); // the menu bar's height in the desktop's style and font
+    resize(normalSize());
     loadPosition();
-    resize(normalOuterSize());
 }
 
 frmMain::~frmMain() {
@@ -67,23 +69,38 @@ frmMain::~frmMain() {
 }
 
 void frmMain::buildMenu() {
-    QMenu* game = menuBar()->addMenu("Game");
+    // Every menu and item has an access key (the letter after "&", underlined; none used twice in
+    // one menu); the desktop's own shortcuts for a new game, leaving and the instructions run the
+    // very item, question and all.
+    QMenu* game = menuBar()->addMenu("&Game");
     game->setObjectName("mnuGame");
-    auto add = [this](QMenu* menu, const char* caption, const char* name, auto slot) {
+    auto add = [this](QMenu* menu, const char* caption, const char* name, auto slot,
+                      QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
+        if (shortcut != QKeySequence::UnknownKey) action->setShortcuts(shortcut);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add(game, "New Game", "mnuNewGame", [this] { mnuNewGame_Click(); });
-    add(game, "High Scores", "mnuScores", [this] { openScores(); });
-    add(game, "Options", "mnuOptions", [this] { openOptions(); });
-    add(game, "Exit", "mnuExit", [this] { mnuExit_Click(); });
-    QMenu* help = menuBar()->addMenu("Help");
+    add(
+        game, "&New Game", "mnuNewGame", [this] { mnuNewGame_Click(); }, QKeySequence::New);
+    add(game, "High &Scores", "mnuScores", [this] { openScores(); });
+    add(game, "&Options", "mnuOptions", [this] { openOptions(); });
+    add(
+        game, "E&xit", "mnuExit", [this] { mnuExit_Click(); }, QKeySequence::Quit);
+    QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
-    add(help, "Instructions", "mnuInstr", [this] { openInstructions(); });
-    add(help, "Support", "Support", [this] { openSupport(); });
-    add(help, "About", "mnuAbout", [this] { openAbout(); });
+    add(
+        help, "&Instructions", "mnuInstr", [this] { openInstructions(); }, QKeySequence::HelpContents);
+    add(help, "&Support", "Support", [this] { openSupport(); });
+    add(help, "&About", "mnuAbout", [this] { openAbout(); });
+
+    // F10 opens the menu bar at its first menu; the arrow keys go on from there.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName("menuBarKey");
+    menuKey->setShortcut(Qt::Key_F10);
+    connect(menuKey, &QAction::triggered, this, [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
+    addAction(menuKey);
 }
 
 void frmMain::loadPosition() {
@@ -94,33 +111,52 @@ void frmMain::loadPosition() {
         return wholeNumber(m_services.settings.get(kProduct, "Settings", key, std::to_string(fallback)))
             .value_or(fallback);
     };
-    const long left = read("MainLeft", defaultLeft);
-    const long top = read("MainTop", defaultTop);
-    move(static_cast<int>(std::lround(left / double(ui::kTwipsPerPixel))),
-         static_cast<int>(std::lround(top / double(ui::kTwipsPerPixel))));
+    long left = read("MainLeft", defaultLeft);
+    long top = read("MainTop", defaultTop);
+    const auto toPixels = [](long twips) { return static_cast<int>(std::lround(twips / double(ui::kTwipsPerPixel))); };
+    const QPoint wanted(toPixels(left), toPixels(top));
+    QPoint place = wanted;
+    // A saved position may come from another screen or another scale: the window is moved wholly
+    // inside the available screen area (its frame is checked again once the window manager adds it).
+    // The centred position of a first start stays as it is.
+    m_checkFramedPosition = left != defaultLeft || top != defaultTop;
+    if (m_checkFramedPosition) place = insideScreen(wanted, size());
+    if (place.x() != wanted.x()) left = static_cast<long>(place.x()) * ui::kTwipsPerPixel;
+    if (place.y() != wanted.y()) top = static_cast<long>(place.y()) * ui::kTwipsPerPixel;
+    move(place);
     m_mainLeftPos = static_cast<double>(left);
     m_mainTopPos = static_cast<double>(top);
 }
 
-QSize frmMain::normalOuterSize() const {
-    // The outer size is fixed; the client gets what the window manager's frame leaves of it.
-    return QSize(ui::px(kOuterWidth), ui::px(kOuterHeight)) - m_frameSize;
+QPoint frmMain::insideScreen(QPoint topLeft, QSize outer) const {
+    const QRect window(topLeft, outer);
+    // Wholly on one of the screens: where it is.
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(window)) return topLeft;
+    const WorkArea area = m_services.workArea ? m_services.workArea() : WorkArea{};
+    const double t = ui::kTwipsPerPixel;
+    const QRect available(static_cast<int>(std::lround(area.left / t)), static_cast<int>(std::lround(area.top / t)),
+                          static_cast<int>(std::lround(area.width / t)),
+                          static_cast<int>(std::lround(area.height / t)));
+    if (available.isEmpty() || available.contains(window)) return topLeft;
+    // Moved in; a window larger than the area keeps its top-left corner in sight.
+    const auto inside = [](int at, int length, int start, int areaLength) {
+        return std::max(start, std::min(at, start + areaLength - length));
+    };
+    return QPoint(inside(topLeft.x(), outer.width(), available.left(), available.width()),
+                  inside(topLeft.y(), outer.height(), available.top(), available.height()));
 }
 
-bool frmMain::noteFrame() {
-    // The frame of the normal state, as the window manager draws it (none while unframed, and a
-    // maximised window may have a thinner one): learnt whenever the window is normal and framed.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return false;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() <= 0 && frame.height() <= 0) return false;
-    if (frame == m_frameSize) return false;
-    m_frameSize = frame;
-    return true;
+QSize frmMain::normalSize() const {
+    // The client area is fixed: the menu bar (as tall as the desktop's font makes it) above a
+    // full-size screen. The window manager's frame comes on top of that.
+    const int width = ui::px(ui::kScreenWidth);
+    return QSize(width, menuBar()->heightForWidth(width) + ui::px(ui::kScreenHeight));
 }
 
 void frmMain::snapBack() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-    const QSize wanted = normalOuterSize();
+    const QSize wanted = normalSize();
     if (size() != wanted) resize(wanted);
 }
 
@@ -144,7 +180,6 @@ void frmMain::placeChildren() {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    noteFrame();
     snapBack();
     placeChildren();
 }
@@ -154,24 +189,32 @@ void frmMain::changeEvent(QEvent* event) {
     // The size of the restored window is the window manager's to set; the resize that follows
     // snaps it back if need be.
     if (event->type() == QEvent::WindowStateChange) placeChildren();
+    // Another desktop font makes the menu bar taller or shorter: the screens keep their room.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) snapBack();
 }
 
 void frmMain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    // The window manager has framed the window (it moves the client to make room for its frame):
-    // now the frame's size is known, and with it the client size that gives the fixed outer size.
-    if (noteFrame()) snapBack();
+    // Framed by the window manager (the window moves to make room for the frame): a saved
+    // position is checked once more, frame and all.
+    if (!m_checkFramedPosition || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const QRect outer = frameGeometry();
+    if (outer.size() == size()) return;
+    m_checkFramedPosition = false;
+    const QPoint inside = insideScreen(outer.topLeft(), outer.size());
+    if (inside != outer.topLeft()) move(inside);
 }
 
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Once shown, make the outer size right (the frame, if any, is learnt when it comes).
     QTimer::singleShot(0, this, [this] { snapBack(); });
 }
 
 template <class Screen, class... Args> Screen* frmMain::open(QPointer<Screen>& slot, Args&&... args) {
-    if (slot) {
-        slot->raise();
+    // A screen that has closed and waits to be deleted is not open: it is made anew.
+    if (slot && !slot->isClosing()) {
+        bringToFront(slot);
         return slot;
     }
     auto* screen = new Screen(m_client, std::forward<Args>(args)...);
@@ -181,18 +224,33 @@ template <class Screen, class... Args> Screen* frmMain::open(QPointer<Screen>& s
 }
 
 void frmMain::showScreen(ChildScreen* screen) {
+    connect(screen, &ChildScreen::closing, this, &frmMain::restackScreens);
     screen->move(placeFor(screen));
     screen->show();
     screen->raise();
+    restackScreens();
     screen->opened();
+}
+
+void frmMain::bringToFront(ChildScreen* screen) {
+    screen->raise();
+    restackScreens();
+}
+
+void frmMain::restackScreens() {
+    ChildScreen* front = ChildScreen::restack(m_client);
+    if (front == m_front) return;
+    m_front = front;
+    if (front) front->takeFocus();
 }
 
 frmGame* frmMain::openGame() {
     if (m_game) {
-        m_game->raise();
+        bringToFront(m_game);
         return m_game;
     }
-    auto* screen = new frmGame(m_client, m_clock, &m_clock, m_random, m_services.sound, m_program);
+    auto* screen =
+        new frmGame(m_client, clock(), m_services.clock ? nullptr : &m_clock, m_random, m_services.sound, m_program);
     m_game = screen;
     connect(screen, &frmGame::gameOver, this, [this] { openScores(); });
     showScreen(screen);
@@ -253,7 +311,7 @@ void frmMain::keepBeforeSessionEnds() {
 
 ChildScreen* frmMain::openScores() {
     // Every opening reads the file afresh; a pending result is entered by the load.
-    return open(m_scores, m_program, m_clock, m_services.questions, m_services.date,
+    return open(m_scores, m_program, clock(), m_services.questions, m_services.date,
                 m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram());
 }
 ChildScreen* frmMain::openOptions() { return open(m_options, m_services.sound); }

@@ -1,8 +1,9 @@
 #pragma once
 // frmMain: the program's frame. Its menu opens the child screens, it places them (home, or the
-// saved origin while maximised, the About box at its own offset), it keeps its fixed normal size,
-// remembers its position in the settings store, asks before dropping a running game, and ends the
-// program with the closing sound.
+// saved origin while maximised, the About box at its own offset), keeps only the screen in front
+// open to input, keeps its client area at the fixed size the screens need (whatever the window
+// manager's frame), remembers its position in the settings store, asks before dropping a running
+// game, and ends the program with the closing sound.
 
 #include "game/game_screen.h"
 #include "highscores/scores_screen.h"
@@ -37,6 +38,9 @@ struct ShellServices {
     // Where the high-score file lives; by default the program directory's file (or the user's
     // own copy when that folder cannot be written).
     std::function<ScoreFileLocation()> scoreFile = {};
+    // The clock the game and the high-score entry run on; by default the program's own precise
+    // timers. Tests pass a virtual clock and bring the screens up to date themselves.
+    Clock* clock = nullptr;
 };
 
 class frmMain final : public QMainWindow {
@@ -45,9 +49,11 @@ public:
     explicit frmMain(ShellServices services, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The window's outer size in its normal state, in twips.
+    // The outer size of the window as the default position centres it, in twips. The size kept
+    // is the client area's: the menu bar above a full-size screen; the frame adds what it adds.
     static constexpr int kOuterWidth = 9600;
     static constexpr int kOuterHeight = 6775;
+    QSize normalSize() const;
 
     // Left and Top (twips) as the window loaded; child screens go there while it is maximised.
     double MainLeftPos() const { return m_mainLeftPos; }
@@ -74,12 +80,14 @@ public:
     frmGame* gameScreen() const { return m_game; }
     QWidget* clientArea() const { return m_client; }
     ProgramState& program() { return m_program; }
-    Clock& clock() { return m_clock; }
+    Clock& clock() { return m_services.clock ? *m_services.clock : m_clock; }
 
     // Where a child screen goes now, in client-area pixels.
     QPoint placeFor(const ChildScreen* screen) const;
     // Re-applies the placement rule to every open child screen.
     void placeChildren();
+    // The child screen in front, the only one that takes input.
+    ChildScreen* frontScreen() const { return m_front; }
 
     // After closing: how long the process stays for the closing sound (ms). Tests set 0.
     int closingSoundMs = 900;
@@ -98,11 +106,14 @@ private:
     void buildMenu();
     void loadPosition();
     void savePosition();
-    QSize normalOuterSize() const;
-    bool noteFrame();
+    // Where a window of `outer` size at `topLeft` lies wholly inside the available screen area.
+    QPoint insideScreen(QPoint topLeft, QSize outer) const;
     void snapBack();
     template <class Screen, class... Args> Screen* open(QPointer<Screen>& slot, Args&&... args);
     void showScreen(ChildScreen* screen);
+    void bringToFront(ChildScreen* screen);
+    // Only the screen in front takes input; a screen that comes to the front takes the focus.
+    void restackScreens();
 
     ShellServices m_services;
     QtClock m_clock;
@@ -111,7 +122,9 @@ private:
     double m_mainLeftPos = 0;
     double m_mainTopPos = 0;
     bool m_ending = false;
-    QSize m_frameSize{0, 0};
+    // A saved position is checked again once the window manager has framed the window.
+    bool m_checkFramedPosition = false;
+    QPointer<ChildScreen> m_front;
 
     QWidget* m_client = nullptr;
     QPointer<frmGame> m_game;

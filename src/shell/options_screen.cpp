@@ -14,6 +14,7 @@ using ui::rectTw;
 
 frmOptions::frmOptions(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sound(sound) {
     setObjectName("frmOptions");
+    setAccessibleName(QStringLiteral("Options"));
 
     QLabel* title = ui::makeLabel(this, QStringLiteral("Options"), rectTw(2520, 480, 4440, 840),
                                   ui::serif(36, ui::Bold | ui::Italic), QColor(255, 0, 0), Qt::AlignCenter);
@@ -26,6 +27,7 @@ frmOptions::frmOptions(QWidget* parent, Sound& sound) : ChildScreen(parent), m_s
         Option1[i] = new QRadioButton(this);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[i]->setGeometry(rectTw(3480, tops[i], 255, 375));
+        Option1[i]->setAccessibleName(i == 0 ? QStringLiteral("Sounds Off") : QStringLiteral("Sounds On"));
     }
     const QFont labelFont = ui::serif(18, ui::Bold | ui::Italic);
     const Qt::Alignment kTextAlign = Qt::AlignLeft | Qt::AlignTop;
@@ -55,5 +57,7 @@ void frmOptions::opened() { cmdOK->setFocus(); }
 void frmOptions::keyPressEvent(QKeyEvent* event) {
     if (!pressOnEnterOrEscape(event, cmdOK)) ChildScreen::keyPressEvent(event);
 }
+
+QWidget* frmOptions::focusTarget() const { return cmdOK; }
 
 } // namespace quintabble

@@ -28,6 +28,7 @@ QLabel* makeSizingLabel(QWidget* parent, const QString& text, int left, int top,
 
 frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sound(sound) {
     setObjectName("frmSplash");
+    setAccessibleName(QStringLiteral("Title"));
     setFont(ui::serif(12, ui::Bold));
 
     fraMainFrame = new QFrame(this);
@@ -35,8 +36,9 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
     fraMainFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     fraMainFrame->setGeometry(rectTw(120, 0, 9225, 4455));
 
-    picLogo = new QLabel(fraMainFrame);
+    picLogo = new ui::PictureLabel(fraMainFrame);
     picLogo->setObjectName("picLogo");
+    picLogo->setAccessibleName(QStringLiteral("Logo: five dice"));
     picLogo->setGeometry(rectTw(120, 240, 1920, 1920));
     picLogo->setPixmap(logoPixmap(devicePixelRatioF()));
 
@@ -85,5 +87,7 @@ void frmSplash::opened() {
     m_sound.PlaySound("Title");
     m_play->setFocus();
 }
+
+QWidget* frmSplash::focusTarget() const { return m_play; }
 
 } // namespace quintabble

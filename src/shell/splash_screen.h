@@ -20,6 +20,7 @@ public:
 
     // Plays "Title" and puts the focus on "Play Game", so that Enter or the space bar starts it.
     void opened() override;
+    QWidget* focusTarget() const override;
 
 signals:
     void instructionsRequested();

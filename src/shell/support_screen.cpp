@@ -32,6 +32,7 @@ QString frmSupport::webSite() { return QStringLiteral(QUINTABBLE_WEB_SITE); }
 
 frmSupport::frmSupport(QWidget* parent, DesktopLauncher& launcher) : ChildScreen(parent), m_launcher(launcher) {
     setObjectName("frmSupport");
+    setAccessibleName(QStringLiteral("Support"));
 
     // Every text is centred in one band, 6750 twips wide from the left 1365.
     const auto band = [](int top, int height) { return rectTw(1365, top, 6750, height); };
@@ -95,5 +96,7 @@ void frmSupport::launch(const QString& url, const QString& failure, const QStrin
 void frmSupport::keyPressEvent(QKeyEvent* event) {
     if (!pressOnEnterOrEscape(event, cmdOK)) ChildScreen::keyPressEvent(event);
 }
+
+QWidget* frmSupport::focusTarget() const { return cmdOK; }
 
 } // namespace quintabble

@@ -39,6 +39,7 @@ public:
 
     // Puts the focus on "Return".
     void opened() override;
+    QWidget* focusTarget() const override;
 
     static QString supportEmail();
     static QString webSite();

@@ -1,5 +1,5 @@
-// The main window offscreen: its menu, its saved or centred position, the placement of child
-// screens, and the questions before dropping a running game.
+// The main window offscreen: its menu, its saved or centred position, its fixed client area, the
+// placement of child screens, and the questions before dropping a running game.
 
 #include "game/game_screen.h"
 #include "shell/main_window.h"
@@ -45,8 +45,10 @@ TEST(frmMain, CaptionAndMenus) {
     EXPECT_EQ(s.window->windowTitle(), "Quintabble");
     const auto menus = s.window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), "Game");
-    EXPECT_EQ(menus[1]->text(), "Help");
+    // Captions as the menu shows them; "&" marks the access key.
+    const auto caption = [](const QAction* a) { return a->text().remove('&'); };
+    EXPECT_EQ(caption(menus[0]), "Game");
+    EXPECT_EQ(caption(menus[1]), "Help");
     const struct {
         const char* name;
         const char* caption;
@@ -56,24 +58,29 @@ TEST(frmMain, CaptionAndMenus) {
     for (const auto& item : items) {
         QAction* a = s.action(item.name);
         ASSERT_NE(a, nullptr) << item.name;
-        EXPECT_EQ(a->text(), item.caption);
+        EXPECT_EQ(caption(a), item.caption);
         EXPECT_TRUE(a->isEnabled());
         EXPECT_TRUE(a->isVisible());
     }
 }
 
 TEST(frmMain, PositionFromSettingsOrCentred) {
+    // A saved position that leaves the window partly off the work area is moved inside it, to
+    // its far edge (kFar: the work area's end less the window's size) or its near one.
+    constexpr double kFar = 1e9;
+    const WorkArea screen{0, 0, 19200, 14400};
     const struct {
         const char* left;
         const char* top;
         WorkArea area;
         double expectLeft, expectTop;
     } cases[] = {
-        {nullptr, nullptr, {0, 0, 19200, 14400}, 4800, 3812},     // floor of 3812.5
-        {"1500", "900", {0, 0, 19200, 14400}, 1500, 900},         // saved, used unchanged
-        {"-30000", "90000", {0, 0, 19200, 14400}, -30000, 90000}, // even off the screen
-        {"abc", "900", {0, 0, 19200, 14400}, 4800, 900},          // not a number: that key centred
-        {"12.5", "", {0, 0, 19200, 14400}, 4800, 3812},
+        {nullptr, nullptr, screen, 4800, 3812}, // floor of 3812.5
+        {"1500", "900", screen, 1500, 900},     // saved, used unchanged
+        {"-30000", "90000", screen, 0, kFar},   // off the screen: moved inside
+        {"18000", "-600", screen, kFar, 0},     // partly off
+        {"abc", "900", screen, 4800, 900},      // not a number: that key centred
+        {"12.5", "", screen, 4800, 3812},
         {nullptr, nullptr, {300, 150, 6000, 4500}, 300 - 1800, 150 - 1138}, // smaller than the window
     };
     for (const auto& c : cases) {
@@ -82,9 +89,40 @@ TEST(frmMain, PositionFromSettingsOrCentred) {
         if (c.left) s.settings.set("Quintabble", "Settings", "MainLeft", c.left);
         if (c.top) s.settings.set("Quintabble", "Settings", "MainTop", c.top);
         s.start();
-        EXPECT_EQ(s.window->MainLeftPos(), c.expectLeft) << (c.left ? c.left : "none");
-        EXPECT_EQ(s.window->MainTopPos(), c.expectTop) << (c.top ? c.top : "none");
+        const QSize size = s.window->normalSize() * 15;
+        const double left = c.expectLeft == kFar ? c.area.width - size.width() : c.expectLeft;
+        const double top = c.expectTop == kFar ? c.area.height - size.height() : c.expectTop;
+        EXPECT_EQ(s.window->MainLeftPos(), left) << (c.left ? c.left : "none");
+        EXPECT_EQ(s.window->MainTopPos(), top) << (c.top ? c.top : "none");
+        if (c.left && c.top) { // a saved position: frame and all inside the work area
+            EXPECT_TRUE(QRect(0, 0, 1280, 960).contains(s.window->frameGeometry())) << c.left << ", " << c.top;
+        }
     }
+}
+
+TEST(frmMain, TheClientAreaIsFixedWhateverTheFont) {
+    // The menu bar takes what the desktop's font needs; the screens keep their 632 x 406 pixels.
+    const QFont normal = QApplication::font();
+    for (const double points : {9.0, 22.0}) {
+        QFont font = normal;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        Shell s;
+        s.start();
+        s.window->resize(900, 300); // dragging the border snaps back
+        QApplication::processEvents();
+        EXPECT_EQ(s.window->clientArea()->size(), QSize(632, 406)) << points;
+        EXPECT_EQ(s.window->height(), s.window->menuBar()->height() + 406) << points;
+        s.window->openGame();
+        const QRect game = s.window->gameScreen()->geometry();
+        EXPECT_TRUE(s.window->clientArea()->rect().contains(game)) << points;
+        // Another font while the window is open: the menu bar grows, the screens keep their room.
+        font.setPointSizeF(points + 8);
+        QApplication::setFont(font);
+        QApplication::processEvents();
+        EXPECT_EQ(s.window->clientArea()->size(), QSize(632, 406)) << points;
+    }
+    QApplication::setFont(normal);
 }
 
 TEST(frmMain, ClosingSavesThePositionAndPlaysTheDoor) {
