@@ -2,7 +2,8 @@
 // The support screen: how to reach the maker, with two links — the support e-mail address, which
 // asks the desktop for a new mail message to it, and the web site, which the desktop opens in the
 // browser. Neither waits for the program that opens it; the screen stays open. "Return" (also
-// Enter and Escape) closes it.
+// Enter and Escape) closes it. "Return" has the focus when the screen opens; Tab reaches the two
+// links, so that the keyboard can follow them too.
 
 #include "shell/child_screen.h"
 
@@ -14,11 +15,12 @@ namespace quintabble {
 
 class DesktopLauncher;
 
-// A text that acts on a click of the left mouse button; it never takes the keyboard focus.
+// A text that acts on a click of the left mouse button, or, once Tab has brought the focus to it,
+// on Space or Enter. A screen reader meets it as a link.
 class LinkLabel final : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit LinkLabel(const QString& text, QWidget* parent);
 
 signals:
     void clicked();
@@ -26,6 +28,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

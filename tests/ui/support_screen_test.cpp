@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "shell/support_screen.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,14 +51,32 @@ TEST_F(SupportScreen, CentresItsTextsInOneBand) {
     test::expectPlaces(screen, {{"cmdOK", 3960, 4680, 1500, 450}});
 }
 
-TEST_F(SupportScreen, ReturnIsTheOnlyControlThatTakesTheFocus) {
-    const QPushButton* ok = screen->findChild<QPushButton*>("cmdOK");
+TEST_F(SupportScreen, ReturnHasTheFocusAndTabReachesTheLinks) {
+    QPushButton* ok = screen->findChild<QPushButton*>("cmdOK");
     EXPECT_EQ(ok->text(), "Return");
     EXPECT_EQ(screen->focusWidget(), ok);
     for (QWidget* child : screen->findChildren<QWidget*>())
-        if (child != ok) {
+        if (child != ok && child != label("lblEmail") && child != label("lblWebSite")) {
             EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
         }
+    // Space or Enter on a link follows it; Enter on "Return" still closes the screen.
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        label("lblEmail")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(label("lblEmail"), key);
+    }
+    label("lblWebSite")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(label("lblWebSite"), Qt::Key_Enter);
+    const std::string mail = std::string("mailto:") + QUINTABBLE_SUPPORT_EMAIL;
+    EXPECT_EQ(launcher.opened, (std::vector<std::string>{mail, mail, QUINTABBLE_WEB_SITE}));
+    EXPECT_TRUE(screen->isVisible());
+
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(label("lblWebSite"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QUINTABBLE_WEB_SITE);
+    ASSERT_NE(link->actionInterface(), nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(launcher.opened.size(), 4u);
 }
 
 TEST_F(SupportScreen, LinksHandTheirAddressesToTheDesktopAndTheScreenStays) {
