@@ -71,7 +71,7 @@ void ComputerPlayer::Assess() {
     UpperForecast = 84;
     for (int f = 1; f <= 6; ++f) {
         FaceLeft[f] = m.FaceCount[f];
-        if (!lineOpen(f)) UpperForecast = UpperForecast - 4 * f + static_cast<int>(valueOf(m.card.PCScore[f]));
+        if (!lineOpen(f)) UpperForecast = UpperForecast - 4 * f + static_cast<int>(m.card.PCScore[f].value());
     }
     // 4.
     BonusInReach = UpperForecast >= 63 ? 1 : 0;

@@ -39,8 +39,8 @@ Task<> Game::PlayGame() {
 
 void Game::AnnounceResult() {
     GameScreenModel& m = m_model;
-    m_program.UserFinal = m.card.UserScore[19];
-    m_program.PCFinal = m.card.PCScore[19];
+    m_program.UserFinal = m.card.UserScore[19].text();
+    m_program.PCFinal = m.card.PCScore[19].text();
     // Compared as numbers, never as texts: 99 loses to 100.
     const long user = valueOf(m_program.UserFinal);
     const long pc = valueOf(m_program.PCFinal);

@@ -11,10 +11,6 @@
 
 namespace quintabble {
 
-// Arrays indexed from 1, as the rules count: Arr1<int, 5> holds [1]..[5]; [0] is unused.
-template <class T, std::size_t N> using Arr1 = std::array<T, N + 1>;
-
-constexpr int kDice = 5;
 constexpr int kDieFrames = 24;
 constexpr int kArrows = 16;
 constexpr int kMessages = 4;
@@ -63,7 +59,7 @@ struct GameScreenModel {
     int raiseCount = 0; // bumped whenever the screen asks to be brought to the front
 
     // --- game state -----------------------------------------------------------------------
-    Arr1<int, kDice> DiceValue{};
+    DiceValues DiceValue{};
     Arr1<int, kDice> DiceFrame{};
     Arr1<int, kDice> SpinFrames{};
     Arr1<int, 6> FrameFace{};

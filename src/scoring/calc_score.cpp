@@ -15,11 +15,11 @@ namespace {
 
 long sumOfRows(const Column& column, int first, int last) {
     long sum = 0;
-    for (int r = first; r <= last; ++r) sum += valueOf(column[r]);
+    for (int r = first; r <= last; ++r) sum += column[r].value();
     return sum;
 }
 
-std::string blankIfZero(long value) { return value == 0 ? std::string() : cellText(value); }
+Cell blankIfZero(long value) { return value == 0 ? Cell() : Cell::number(value); }
 
 } // namespace
 
@@ -39,9 +39,9 @@ void CalcScore(GameScreenModel& m) {
 
     // 4. A further five of a kind, once line 15 holds a non-zero score, earns 100 whatever line
     //    is chosen; a line 15 scored "0" never does.
-    if (!m.CardWork[15].empty() && valueOf(m.CardWork[15]) != 0 && fiveOfAKind(counts)) {
+    if (!m.CardWork[15].empty() && m.CardWork[15].value() != 0 && fiveOfAKind(counts)) {
         m.ExtraBonus = kExtraBonus;
-        m.CardWork[15] = cellText(valueOf(m.CardWork[15]) + kExtraBonus);
+        m.CardWork[15] = Cell::number(m.CardWork[15].value() + kExtraBonus);
         m.Message[3] = "PLUS 100 FOR EXTRA QUINTABBLE";
     }
 
@@ -69,16 +69,16 @@ void CalcScore(GameScreenModel& m) {
     }
 
     // 6.
-    if (isScorableLine(line)) m.CardWork[line] = cellText(m.LineScore);
+    if (isScorableLine(line)) m.CardWork[line] = Cell::number(m.LineScore);
 
     // 7. Totals.
     Column& w = m.CardWork;
     w[7] = blankIfZero(sumOfRows(w, 1, 6));
-    if (valueOf(w[7]) >= kUpperBonusThreshold) w[8] = cellText(kUpperBonus); // once earned it stays
-    w[9] = blankIfZero(valueOf(w[7]) + valueOf(w[8]));
+    if (w[7].value() >= kUpperBonusThreshold) w[8] = Cell::number(kUpperBonus); // once earned it stays
+    w[9] = blankIfZero(w[7].value() + w[8].value());
     w[17] = blankIfZero(sumOfRows(w, 10, 16));
     w[18] = w[9];
-    w[19] = cellText(valueOf(w[18]) + valueOf(w[17]));
+    w[19] = Cell::number(w[18].value() + w[17].value());
 
     // 8. Write back.
     score = m.CardWork;

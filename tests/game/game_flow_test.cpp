@@ -13,7 +13,7 @@ namespace {
 
 long rowSum(const Column& c, int first, int last) {
     long sum = 0;
-    for (int r = first; r <= last; ++r) sum += valueOf(c[r]);
+    for (int r = first; r <= last; ++r) sum += c[r].value();
     return sum;
 }
 
@@ -28,7 +28,7 @@ void expectTotalsAgree(const Column& c, const char* who) {
     EXPECT_EQ(c[9], blankIfZero(upper + (upper >= 63 ? 35 : 0)));
     EXPECT_EQ(c[17], blankIfZero(rowSum(c, 10, 16)));
     EXPECT_EQ(c[18], c[9]);
-    EXPECT_EQ(c[19], std::to_string(valueOf(c[18]) + valueOf(c[17])));
+    EXPECT_EQ(c[19], std::to_string(c[18].value() + c[17].value()));
 }
 
 // Starts a game and plays the roll-off until the user is to start (or the computer, when
@@ -91,8 +91,8 @@ TEST(WholeGame, EveryLineFilledOnceTotalsAgreeAndTheResultMatches) {
         expectTotalsAgree(card.PCScore, "pc");
         EXPECT_EQ(f.m().Round, 14);
 
-        const long user = valueOf(card.UserScore[19]);
-        const long pc = valueOf(card.PCScore[19]);
+        const long user = card.UserScore[19].value();
+        const long pc = card.PCScore[19].value();
         const std::string banner = user > pc   ? "*****     YOU  WIN     *****"
                                    : pc > user ? "*****     PC  WINS     *****"
                                                : "*****    DRAWN GAME    *****";

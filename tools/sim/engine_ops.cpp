@@ -17,13 +17,13 @@ const QStringList kPlayers{"ME", "PC"};
 
 Column toColumn(const std::vector<QString>& cells) {
     Column column{};
-    for (int r = 1; r <= kRows; ++r) column[r] = cells[r - 1].toStdString();
+    for (int r = 1; r <= kRows; ++r) column[r] = Cell(cells[r - 1].toStdString());
     return column;
 }
 
 QJsonArray fromColumn(const Column& column) {
     QJsonArray array;
-    for (int r = 1; r <= kRows; ++r) array.append(QString::fromStdString(column[r]));
+    for (int r = 1; r <= kRows; ++r) array.append(QString::fromUtf8(column[r].text()));
     return array;
 }
 
