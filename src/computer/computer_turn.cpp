@@ -5,6 +5,7 @@
 
 #include "computer/computer_player.h"
 
+#include "game/calc_score.h"
 #include "game/game.h"
 
 namespace quintabble {
@@ -49,7 +50,7 @@ Task<> ComputerPlayer::PCTurn() {
     // End of the turn.
     if (m.SelectedLine == 0) EndOfTurnChoice();
     m.Message[4] = "";
-    m_game.CalcScore();
+    CalcScore(m);
     if (m.LineScore == 0) m_game.PlaySound("help");
     if (m.LineScore == 50 || m.ExtraBonus == 100) m_game.PlaySound("tada");
     co_await m_game.AnimateArrow(m.SelectedLine);

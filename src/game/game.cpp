@@ -1,6 +1,6 @@
 #include "game/game.h"
 
-#include "scoring/calc_score.h"
+#include "game/calc_score.h"
 
 namespace quintabble {
 
@@ -11,16 +11,12 @@ Game::~Game() { abandon(); }
 
 void Game::load() {
     m_model.FrameFace = {0, 1, 3, 2, 6, 4, 5};
-    m_model.NumberWord = {"", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"};
-    m_model.PluralSuffix = {"", "S", "S", "S", "S", "S", "ES"};
     RandomDice();
     for (int r = 1; r <= kArrows; ++r) m_model.Arrow[r] = ArrowElement{false, GameScreenModel::kArrowHomeX};
     m_model.NewGame.visible = true;
     ++m_model.raiseCount;
     m_model.giveFocus(GameFocus::NewGame);
 }
-
-void Game::CalcScore() { quintabble::CalcScore(m_model); }
 
 void Game::abandon() { m_scheduler.abandon(); }
 
@@ -69,7 +65,7 @@ void Game::chooseLine(int row) {
     if (!m_choosing || !isScorableLine(row) || !m_model.Choice[row].visible) return;
     for (const int r : kScorableLines) m_model.Choice[r].checked = r == row;
     m_model.SelectedLine = row;
-    CalcScore();
+    CalcScore(m_model);
     m_scheduler.notify();
 }
 

@@ -35,7 +35,7 @@ public:
     // high-score screen.
     std::function<void()> onGameOver;
 
-    // The screen's load step: word tables, random resting dice, arrows, focus on "NEW GAME".
+    // The screen's load step: random resting dice, arrows, focus on "NEW GAME".
     // Seeding the random source is the caller's (it owns the source).
     void load();
 
@@ -67,7 +67,6 @@ public:
     Task<> RollOneDie(int n);
     Task<> AnimateArrow(int row);
     void HideArrows();
-    void CalcScore();
 
     // Pause of at least `seconds`; the UI stays live.
     Scheduler::PauseAwaiter pause(double seconds) { return m_scheduler.pause(seconds); }

@@ -68,8 +68,6 @@ struct GameScreenModel {
     bool SelectionConfirmed = false;
     int RollCount = 0;
     int SelectedLine = 0;
-    Arr1<std::string, 6> NumberWord{};
-    Arr1<std::string, 6> PluralSuffix{};
     int LineScore = 0;
     int ExtraBonus = 0;
     Arr1<int, 6> FaceCount{};

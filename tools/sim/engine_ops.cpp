@@ -5,7 +5,7 @@
 #include "sim_engine.h"
 #include "sim_protocol.h"
 
-#include "scoring/calc_score.h"
+#include "scoring/line_scoring.h"
 
 #include <cmath>
 
@@ -25,6 +25,12 @@ QJsonArray fromColumn(const Column& column) {
     QJsonArray array;
     for (int r = 1; r <= kRows; ++r) array.append(QString::fromUtf8(column[r].text()));
     return array;
+}
+
+DiceValues toDice(const std::vector<int>& values) {
+    DiceValues dice{};
+    for (int d = 1; d <= kDice; ++d) dice[d] = values[d - 1];
+    return dice;
 }
 
 template <class Array> QJsonArray fromInts(const Array& values, int first, int last) {
@@ -54,7 +60,7 @@ void requireOpenLine(RequestFields& fields, const Column& column) {
 
 QJsonObject scoreOp(Session&, const QJsonObject& request) {
     RequestFields fields(request);
-    const QString player = fields.oneOf("player", kPlayers);
+    fields.oneOf("player", kPlayers);
     const Column column = toColumn(fields.column("column"));
     const std::vector<int> dice = fields.integers("dice", kDice, 1, 6);
     const int line = static_cast<int>(fields.integer("line", 1, 16));
@@ -62,29 +68,15 @@ QJsonObject scoreOp(Session&, const QJsonObject& request) {
     if (fields.ok() && !isOpen(column, line)) fields.fail(QString("line %1 is not open in \"column\"").arg(line));
     if (!fields.ok()) return errorReply(fields.error());
 
-    Engine engine;
-    GameScreenModel& m = engine.model();
-    m.Player = player.toStdString();
-    // The human's pass starts from the snapshot; the computer's from its live cells.
-    if (player == "ME") {
-        m.UserCard = column;
-        m.card.UserScore = column;
-    } else {
-        m.card.PCScore = column;
-    }
-    for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = dice[d - 1];
-    m.SelectedLine = line;
-    // A text the pass can never write: still there afterwards means line 3 was not written.
-    const std::string unwritten(1, '\0');
-    m.Message[3] = unwritten;
-    engine.game.CalcScore();
-
+    // Both players' passes score alike; they differ only in which column the screen shows.
+    const ScoredLine scored = scoreLine(column, toDice(dice), line);
+    const auto message3 = scored.message3();
     return QJsonObject{
-        {"column", fromColumn(player == "ME" ? m.card.UserScore : m.card.PCScore)},
-        {"line_score", m.LineScore},
-        {"extra_bonus", m.ExtraBonus},
-        {"message2", QString::fromStdString(m.Message[2])},
-        {"message3", m.Message[3] == unwritten ? QJsonValue() : QJsonValue(QString::fromStdString(m.Message[3]))},
+        {"column", fromColumn(scored.column)},
+        {"line_score", scored.lineScore},
+        {"extra_bonus", scored.extraBonus},
+        {"message2", QString::fromStdString(scored.message2())},
+        {"message3", message3 ? QJsonValue(QString::fromStdString(*message3)) : QJsonValue()},
     };
 }
 
