@@ -5,7 +5,7 @@
 namespace quintabble {
 
 Game::Game(Scheduler& scheduler, RandomSource& random, Sound& sound, ProgramState& program)
-    : m_scheduler(scheduler), m_random(random), m_sound(sound), m_program(program), m_computer(*this) {}
+    : m_scheduler(scheduler), m_random(random), m_sound(sound), m_program(program) {}
 
 Game::~Game() { abandon(); }
 

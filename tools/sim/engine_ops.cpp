@@ -5,6 +5,7 @@
 #include "sim_engine.h"
 #include "sim_protocol.h"
 
+#include "computer/computer_rules.h"
 #include "scoring/line_scoring.h"
 
 #include <cmath>
@@ -39,9 +40,9 @@ template <class Array> QJsonArray fromInts(const Array& values, int first, int l
     return array;
 }
 
-QJsonArray heldMarkers(const GameScreenModel& m) {
+QJsonArray fromBools(const Arr1<bool, kDice>& held) {
     QJsonArray array;
-    for (int d = 1; d <= kDice; ++d) array.append(m.Held[d]);
+    for (int d = 1; d <= kDice; ++d) array.append(held[d]);
     return array;
 }
 
@@ -89,25 +90,17 @@ QJsonObject decideOp(Session&, const QJsonObject& request) {
     requireOpenLine(fields, column);
     if (!fields.ok()) return errorReply(fields.error());
 
-    Engine engine;
-    GameScreenModel& m = engine.model();
-    m.Player = "PC";
-    m.card.PCScore = column;
-    for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = dice[d - 1];
-    m.RollCount = roll;
-    m.Round = static_cast<std::int16_t>(round);
-    ComputerPlayer& pc = engine.game.computer();
-    pc.ChooseAfterRoll();
-
+    const Decision decision = chooseAfterRoll(column, toDice(dice), static_cast<Roll>(roll), round);
+    const TurnFacts& facts = decision.facts;
     return QJsonObject{
-        {"line", m.SelectedLine},
-        {"held", heldMarkers(m)},
-        {"face_wanted", fromInts(pc.FaceWanted, 1, 6)},
-        {"four_wanted", fromInts(pc.FourWanted, 1, 6)},
-        {"upper_forecast", pc.UpperForecast},
-        {"bonus_in_reach", pc.BonusInReach},
-        {"pair_low", pc.PairLow},
-        {"pair_high", pc.PairHigh},
+        {"line", decision.line},
+        {"held", fromBools(decision.held)},
+        {"face_wanted", fromInts(facts.FaceWanted, 1, 6)},
+        {"four_wanted", fromInts(facts.FourWanted, 1, 6)},
+        {"upper_forecast", facts.UpperForecast},
+        {"bonus_in_reach", facts.BonusInReach},
+        {"pair_low", facts.PairLow},
+        {"pair_high", facts.PairHigh},
     };
 }
 
@@ -133,12 +126,11 @@ QJsonObject turnOp(Session&, const QJsonObject& request) {
     }
 
     QJsonArray rolls;
-    ComputerPlayer& pc = engine.game.computer();
-    pc.rollFinished = [&] {
+    engine.game.onComputerRollDone = [&] {
         rolls.append(QJsonObject{
             {"frames", fromInts(m.DiceFrame, 1, kDice)},
             {"dice", fromInts(m.DiceValue, 1, kDice)},
-            {"held", heldMarkers(m)},
+            {"held", fromBools(m.Held)},
             {"message2", QString::fromStdString(m.Message[2])},
         });
     };

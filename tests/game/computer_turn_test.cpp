@@ -2,7 +2,7 @@
 // lines, the "HELD" markers, the sounds and the arrow, with the time it happens, and the length
 // of every pause in order.
 
-#include "computer_test_support.h"
+#include "support/game_table.h"
 
 #include <gtest/gtest.h>
 
