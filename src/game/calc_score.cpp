@@ -5,7 +5,7 @@
 namespace quintabble {
 
 void CalcScore(GameScreenModel& m) {
-    const bool human = m.Player == "ME";
+    const bool human = m.Player == Side::Me;
     const ScoredLine scored = scoreLine(human ? m.UserCard : m.card.PCScore, m.DiceValue, m.SelectedLine);
 
     for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = scored.faceCount[f];

@@ -18,7 +18,7 @@ Task<> Game::PCTurn() {
 
     // Start of the turn.
     for (const int r : kScorableLines) m.Choice[r].checked = false;
-    m.Player = "PC";
+    m.Player = Side::PC;
     m.Message[1] = "*****    PC's  TURN    *****";
     m.Message[2] = m.Message[3] = m.Message[4] = "";
     for (int d = 1; d <= kDice; ++d) m.Held[d] = false;
@@ -44,7 +44,7 @@ Task<> Game::PCTurn() {
         if (m.RollCount != 3) {
             m.Message[2] = "HOLDING NONE";
             for (int d = 1; d <= kDice; ++d)
-                if (m.Held[d]) m.Message[2] = "";
+                if (m.isHeld(d)) m.Message[2] = "";
         }
         if (onComputerRollDone) onComputerRollDone();
         if (m.SelectedLine != 0) break;

@@ -51,7 +51,7 @@ Task<> Game::ShakeAndRoll() {
     int last = 0;
     for (int d = 1; d <= kDice; ++d) {
         m_model.SpinFrames[d] = 0;
-        if (m_model.Held[d]) continue;
+        if (m_model.isHeld(d)) continue;
         m_model.Dice[d].visible = false;
         RandomDice(d);
         m_model.SpinFrames[d] = (m_random.draw(2) + 1) * 4;

@@ -23,8 +23,8 @@ void Game::abandon() { m_scheduler.abandon(); }
 void Game::resetBetweenGames() {
     // An abandoned game may have stopped half-way through a change.
     m_model.Cup.visible = false;
-    for (int d = 1; d <= kDice; ++d) m_model.Dice[d].visible = true;
-    m_model.RollDice.text = "Roll Dice";
+    m_model.showAllDice();
+    m_model.setRollButtonRole(RollButtonRole::RollDice);
     m_choosing = false;
 }
 
@@ -49,13 +49,7 @@ void Game::pressRollDice() {
 
 void Game::pressHold(int die) {
     if (die < 1 || die > kDice || !m_model.Hold[die].visible) return;
-    if (m_model.Hold[die].text == "HOLD") {
-        m_model.Hold[die].text = "CANCEL";
-        m_model.Held[die] = true;
-    } else {
-        m_model.Hold[die].text = "HOLD";
-        m_model.Held[die] = false;
-    }
+    m_model.setUserHold(die, !m_model.isHeld(die));
     // The next key press rolls.
     m_model.giveFocus(GameFocus::RollDice);
     m_scheduler.notify();

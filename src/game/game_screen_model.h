@@ -15,6 +15,14 @@ constexpr int kDieFrames = 24;
 constexpr int kArrows = 16;
 constexpr int kMessages = 4;
 
+// A side of the game: `Player` ("ME" or "PC") is whose column is being scored, `FirstPlayer`
+// ("" until the roll-off decides, then "ME" or "PC") who starts every round.
+enum class Side { None, Me, PC };
+
+// What the second button does when pressed: it reads "Roll Dice" while the user rolls and
+// "Confirm Selection" while the user chooses a line.
+enum class RollButtonRole { RollDice, ConfirmSelection };
+
 // What holds the keyboard focus on the game screen.
 enum class GameFocus { None, NewGame, RollDice, Hold1, Hold2, Hold3, Hold4, Hold5 };
 
@@ -58,12 +66,33 @@ struct GameScreenModel {
     }
     int raiseCount = 0; // bumped whenever the screen asks to be brought to the front
 
+    // --- what the elements stand for -------------------------------------------------------
+    // A die is held exactly while its "HELD" label is shown; the rolls roll the others.
+    bool isHeld(int die) const { return Held[die]; }
+    bool allHeld() const;
+    // The user holds or frees a die: its "HELD" label and its button, which reads "CANCEL" while
+    // the die is held and "HOLD" otherwise, always change together. (The computer shows only the
+    // labels.)
+    void setUserHold(int die, bool held);
+
+    // The second button confirms the line choice ("Confirm Selection") instead of rolling.
+    bool rollButtonConfirms() const { return m_rollButtonRole == RollButtonRole::ConfirmSelection; }
+    // Gives the second button its role and the caption that goes with it.
+    void setRollButtonRole(RollButtonRole role);
+
+    // The roll-off that decides who starts is under way: dice 2, 4 and 5 are hidden, and a press
+    // of the roll button rolls die 1 alone.
+    bool rollOffUnderway() const { return m_rollOff; }
+    void beginRollOff();
+    // Every die shown again: the roll-off is over, or was dropped with its game.
+    void showAllDice();
+
     // --- game state -----------------------------------------------------------------------
     DiceValues DiceValue{};
     Arr1<int, kDice> DiceFrame{};
     Arr1<int, kDice> SpinFrames{};
     Arr1<int, 6> FrameFace{};
-    std::string FirstPlayer;
+    Side FirstPlayer = Side::None;
     bool RollClicked = false;
     bool SelectionConfirmed = false;
     int RollCount = 0;
@@ -72,7 +101,7 @@ struct GameScreenModel {
     int ExtraBonus = 0;
     Arr1<int, 6> FaceCount{};
     std::int16_t Round = 0;
-    std::string Player;
+    Side Player = Side::None;
     Column CardWork{};
     Column UserCard{};
 
@@ -80,6 +109,10 @@ struct GameScreenModel {
 
     // Rows of the arrows start at this pixel left edge (4680 twips).
     static constexpr int kArrowHomeX = 312;
+
+private:
+    RollButtonRole m_rollButtonRole = RollButtonRole::RollDice;
+    bool m_rollOff = false;
 };
 
 // Top of scorecard row r in twips.

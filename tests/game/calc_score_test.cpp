@@ -21,21 +21,21 @@ void setDice(GameScreenModel& m, std::array<int, 5> faces) {
 
 TEST(CalcScore, WritesThePlayersColumnAndLeavesTheOther) {
     const struct {
-        const char* player;
+        Side player;
         std::array<int, 5> dice;
         const char* message3; // Message(3) held "KEEP" before the pass
     } cases[] = {
-        {"ME", {3, 3, 3, 4, 6}, "KEEP"},
-        {"PC", {3, 3, 3, 4, 6}, "KEEP"},
-        {"ME", {2, 2, 2, 2, 2}, "PLUS 100 FOR EXTRA QUINTABBLE"},
-        {"PC", {2, 2, 2, 2, 2}, "PLUS 100 FOR EXTRA QUINTABBLE"},
+        {Side::Me, {3, 3, 3, 4, 6}, "KEEP"},
+        {Side::PC, {3, 3, 3, 4, 6}, "KEEP"},
+        {Side::Me, {2, 2, 2, 2, 2}, "PLUS 100 FOR EXTRA QUINTABBLE"},
+        {Side::PC, {2, 2, 2, 2, 2}, "PLUS 100 FOR EXTRA QUINTABBLE"},
     };
     const Column card = column({{15, "50"}, {17, "50"}, {19, "50"}});
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.player << " " << c.message3);
+        SCOPED_TRACE(::testing::Message() << (c.player == Side::Me ? "ME " : "PC ") << c.message3);
         GameScreenModel m;
         m.Player = c.player;
-        const bool human = m.Player == "ME";
+        const bool human = m.Player == Side::Me;
         if (human) {
             m.UserCard = card;
             m.card.UserScore = column({{1, "STALE"}}); // the human's pass starts from the snapshot
@@ -65,7 +65,7 @@ TEST(CalcScore, WritesThePlayersColumnAndLeavesTheOther) {
 
 TEST(CalcScore, EachPreviewStartsAgainFromTheSnapshot) {
     GameScreenModel m;
-    m.Player = "ME";
+    m.Player = Side::Me;
     m.UserCard = column({{15, "50"}, {17, "50"}, {19, "50"}});
     setDice(m, {4, 4, 4, 4, 4});
 
@@ -84,7 +84,7 @@ TEST(CalcScore, EachPreviewStartsAgainFromTheSnapshot) {
 
 TEST(CalcScore, TheComputerScoresOnItsLiveColumn) {
     GameScreenModel m;
-    m.Player = "PC";
+    m.Player = Side::PC;
     m.UserCard = column({{3, "9"}});
     m.card.PCScore = column({{1, "2"}, {7, "2"}, {9, "2"}, {18, "2"}, {19, "2"}});
     setDice(m, {1, 2, 3, 4, 5});

@@ -97,8 +97,8 @@ TEST(GameScreenView, OneHumanTurnByClickingTheButtons) {
         s.random = SeededRandom(100 + attempt);
         s.click(s.screen->newGameButton());
         EXPECT_FALSE(s.screen->newGameButton()->isVisible());
-        while (s.m().FirstPlayer.empty()) s.click(s.screen->rollDiceButton());
-        if (s.m().FirstPlayer != "ME") continue;
+        while (s.m().FirstPlayer == Side::None) s.click(s.screen->rollDiceButton());
+        if (s.m().FirstPlayer != Side::Me) continue;
 
         EXPECT_EQ(s.screen->messageWidget(1)->text(), "*****    YOUR  TURN    *****");
         EXPECT_EQ(s.screen->rollDiceButton()->text(), "Roll Dice");
