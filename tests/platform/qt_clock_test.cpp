@@ -1,7 +1,6 @@
-// The Qt clock's wake-ups on a running event loop: order, never early, cancellation, and a
-// wake-up made from inside another one waits for the next turn of the loop, and the game's pauses
-// run on it. Delays are a few
-// milliseconds of real time.
+// The Qt clock's wake-ups on a running event loop: order, never early, cancellation, a wake-up
+// made from inside another one waits for the next turn of the loop, and the game's pauses run on
+// it. Delays are a few milliseconds of real time.
 
 #include "platform/qt_clock.h"
 #include "platform/scheduler.h"
