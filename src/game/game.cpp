@@ -10,7 +10,6 @@ Game::Game(Scheduler& scheduler, RandomSource& random, Sound& sound, ProgramStat
 Game::~Game() { abandon(); }
 
 void Game::load() {
-    m_model.FrameFace = {0, 1, 3, 2, 6, 4, 5};
     RandomDice();
     for (int r = 1; r <= kArrows; ++r) m_model.Arrow[r] = ArrowElement{false, GameScreenModel::kArrowHomeX};
     m_model.NewGame.visible = true;

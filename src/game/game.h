@@ -75,9 +75,6 @@ public:
     Scheduler::PauseAwaiter pause(double seconds) { return m_scheduler.pause(seconds); }
     void PlaySound(const std::string& name) { m_sound.PlaySound(name); }
 
-    // The face shown by a die frame 1..24.
-    int faceOfFrame(int frame) const { return m_model.FrameFace[(frame + 3) / 4]; }
-
 private:
     Task<> CupShake();
     void frameStep(int die, int direction);

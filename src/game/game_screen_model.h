@@ -3,6 +3,7 @@
 // write this model only; the Qt view (game_screen.*) shows it one to one. Positions are in twips
 // as the layout gives them, except the arrows, which the game moves in pixels.
 
+#include "game/dice_frames.h"
 #include "scoring/scorecard.h"
 
 #include <array>
@@ -11,7 +12,6 @@
 
 namespace quintabble {
 
-constexpr int kDieFrames = 24;
 constexpr int kArrows = 16;
 constexpr int kMessages = 4;
 
@@ -91,7 +91,6 @@ struct GameScreenModel {
     DiceValues DiceValue{};
     Arr1<int, kDice> DiceFrame{};
     Arr1<int, kDice> SpinFrames{};
-    Arr1<int, 6> FrameFace{};
     Side FirstPlayer = Side::None;
     bool RollClicked = false;
     bool SelectionConfirmed = false;

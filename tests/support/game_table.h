@@ -51,8 +51,7 @@ struct Table {
 // The two draws that make die `die` come to rest on `face` after a short tumble of four frames:
 // dice 2 and 4 tumble backwards through the frame groups, the others forwards.
 inline std::vector<double> drawsForFace(int die, int face) {
-    static const int groupOfFace[7] = {0, 1, 3, 2, 5, 6, 4}; // inverse of FrameFace
-    const int target = groupOfFace[face];
+    const int target = (restingFrameOf(face) + 3) / 4;
     const bool backward = die == 2 || die == 4;
     int start = backward ? target + 1 : target - 1;
     if (start < 1) start = 6;

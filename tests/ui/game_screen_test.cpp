@@ -56,7 +56,7 @@ TEST(GameScreenView, RightAfterLoad) {
         EXPECT_FALSE(s.screen->holdButton(d)->isVisible());
         const int frame = s.m().DiceFrame[d];
         EXPECT_EQ((frame - 1) % 4, 0) << "a resting frame";
-        EXPECT_EQ(s.m().DiceValue[d], s.m().FrameFace[(frame + 3) / 4]);
+        EXPECT_EQ(s.m().DiceValue[d], faceOfFrame(frame));
         EXPECT_FALSE(s.screen->diceWidget(d)->pixmap().isNull());
     }
     for (int r = 1; r <= kArrows; ++r) EXPECT_FALSE(s.screen->arrowWidget(r)->isVisible());

@@ -121,7 +121,7 @@ QJsonObject turnOp(Session&, const QJsonObject& request) {
     m.Round = static_cast<std::int16_t>(round);
     for (int d = 1; d <= kDice; ++d) {
         m.DiceFrame[d] = frames[d - 1];
-        m.DiceValue[d] = engine.game.faceOfFrame(frames[d - 1]);
+        m.DiceValue[d] = faceOfFrame(frames[d - 1]);
         m.Dice[d].picture = frames[d - 1];
     }
 
