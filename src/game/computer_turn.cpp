@@ -54,8 +54,8 @@ Task<> Game::PCTurn() {
     if (m.SelectedLine == 0) m.SelectedLine = endOfTurnChoice(m.card.PCScore, facts);
     m.Message[4] = "";
     CalcScore(m);
-    if (m.LineScore == 0) PlaySound("help");
-    if (m.LineScore == 50 || m.ExtraBonus == 100) PlaySound("tada");
+    if (m.LineScore == 0) PlaySound(sounds::help);
+    if (m.LineScore == 50 || m.ExtraBonus == 100) PlaySound(sounds::tada);
     co_await AnimateArrow(m.SelectedLine);
     co_await pause(1.2);
 }

@@ -73,7 +73,7 @@ public:
 
     // Pause of at least `seconds`; the UI stays live.
     Scheduler::PauseAwaiter pause(double seconds) { return m_scheduler.pause(seconds); }
-    void PlaySound(const std::string& name) { m_sound.PlaySound(name); }
+    void PlaySound(SoundName name) { m_sound.PlaySound(name); }
 
 private:
     Task<> CupShake();

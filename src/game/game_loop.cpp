@@ -46,13 +46,13 @@ void Game::AnnounceResult() {
     const long pc = valueOf(m_program.PCFinal);
     if (user > pc) {
         m.Message[1] = "*****     YOU  WIN     *****";
-        PlaySound("applause");
+        PlaySound(sounds::applause);
     } else if (pc > user) {
         m.Message[1] = "*****     PC  WINS     *****";
-        PlaySound("laugh");
+        PlaySound(sounds::laugh);
     } else {
         m.Message[1] = "*****    DRAWN GAME    *****";
-        PlaySound("fart");
+        PlaySound(sounds::fart);
     }
     m.Message[2] = m.Message[3] = m.Message[4] = "";
 }

@@ -13,7 +13,7 @@ const char* const kChooseLine = "CLICK BUTTON BESIDE SELECTED SCORE LINE";
 
 Task<> Game::MyTurn() {
     GameScreenModel& m = m_model;
-    PlaySound("chimes");
+    PlaySound(sounds::chimes);
     m.Player = Side::Me;
     m.Message[1] = "*****    YOUR  TURN    *****";
     m.Message[2] = m.Message[3] = m.Message[4] = "";
@@ -56,9 +56,9 @@ Task<> Game::MyTurn() {
     co_await m_scheduler.until([this] { return m_model.SelectionConfirmed; });
     m_choosing = false;
 
-    if (m.LineScore == 0) PlaySound("stupidlaugh");
+    if (m.LineScore == 0) PlaySound(sounds::stupidlaugh);
     if (m.LineScore == 50 || m.ExtraBonus == 100) {
-        PlaySound("tada");
+        PlaySound(sounds::tada);
         co_await pause(0.5);
     }
     co_await pause(1.0);

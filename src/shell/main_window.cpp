@@ -225,7 +225,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_ending) return;
     m_ending = true;
-    m_services.sound.PlaySound("doorshut");
+    m_services.sound.PlaySound(sounds::doorshut);
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         m_services.settings.set(kProduct, "Settings", "MainLeft",
                                 std::to_string(std::lround(x() * double(ui::kTwipsPerPixel))));
