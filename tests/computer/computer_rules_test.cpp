@@ -193,6 +193,9 @@ const DecisionCase kDecisions[] = {
     {"D29 last round, chance open: the 5 and the 6", allFilledBut({16}), 13, 1, {1, 2, 3, 5, 6}, 0, "00011"},
 };
 
+// Each case is named by what it shows.
+void PrintTo(const DecisionCase& c, std::ostream* out) { *out << c.what; }
+
 class DecisionAfterRoll : public ::testing::TestWithParam<DecisionCase> {};
 
 TEST_P(DecisionAfterRoll, ChoosesTheLineAndKeepsTheDice) {

@@ -167,6 +167,9 @@ const ScoreCase kCases[] = {
      {{7, "75"}, {8, "35"}, {9, "110"}, {17, "11"}, {18, "110"}, {19, "121"}}},
 };
 
+// Each case is named by what it shows.
+void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.what; }
+
 class Scoring : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(Scoring, ScoresTheLineWithItsMessageAndTotals) {
