@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         GameScreenModel& m = game.model();
         m.NewGame.visible = false;
         m.RollDice.visible = true;
-        m.RollDice.text = "Roll Dice";
+        m.setRollButtonRole(RollButtonRole::RollDice);
         m.RollCount = 1;
         for (int d = 1; d <= kDice; ++d) m.Dice[d].visible = true, m.Held[d] = false;
         const double start = clock.now();

@@ -9,20 +9,17 @@
 //
 // Every rule that works on FaceLeft leaves it equal to FaceCount again for the next one.
 
-#include "computer/computer_player.h"
-
-#include "game/game.h"
+#include "computer/rule_book.h"
 
 namespace quintabble {
 
-void ComputerPlayer::DrawRules() {
-    const GameScreenModel& m = model();
-    const bool firstRoll = m.RollCount == 1;
-    const bool secondRoll = m.RollCount == 2;
+void RuleBook::DrawRules() {
+    const bool firstRoll = RollCount == 1;
+    const bool secondRoll = RollCount == 2;
     const bool twoPairs = PairLow != 0 && PairHigh != 0;
     const bool aPair = PairLow != 0;
-    const int triple = faceShown(3);
-    const int quad = faceShown(4);
+    const int triple = FaceCount.faceShown(3);
+    const int quad = FaceCount.faceShown(4);
 
     // D1. Three in a row toward the low straight: 2-3-4, else 3-4-5.
     if (!HoldDecided && lineOpen(13) && present(3) && present(4) && (present(2) || present(5))) {
@@ -245,7 +242,7 @@ void ComputerPlayer::DrawRules() {
     }
 
     // D29. Last round with chance open: keep the high dice for the sum.
-    if (!HoldDecided && m.Round == 13 && lineOpen(16)) {
+    if (!HoldDecided && Round == 13 && lineOpen(16)) {
         HoldFace(5);
         HoldFace(6);
         HoldDecided = true;

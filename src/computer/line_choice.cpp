@@ -6,21 +6,18 @@
 // Each rule is one block, in the order they are tried; where several set the line, the later
 // one stands.
 
-#include "computer/computer_player.h"
-
-#include "game/game.h"
+#include "computer/rule_book.h"
 
 namespace quintabble {
 
-void ComputerPlayer::MadeHandRules() {
-    GameScreenModel& m = model();
-    int& line = m.SelectedLine;
-    const bool lastRoll = m.RollCount == 3;
+void RuleBook::MadeHandRules() {
+    int& line = SelectedLine;
+    const bool lastRoll = RollCount == 3;
 
     // M1. Five of a kind: the last entry that applies stands, so in priority order it is 15,
     // the face's own line, 14, for sixes 11 then 10, the highest open of 13/12/11/10, chance,
     // and last of all the highest open upper line.
-    if (const int f = faceShown(5); f != 0) {
+    if (const int f = FaceCount.faceShown(5); f != 0) {
         for (int r = 1; r <= 6; ++r)
             if (lineOpen(r)) line = r;
         if (lineOpen(16)) line = 16;
@@ -34,22 +31,15 @@ void ComputerPlayer::MadeHandRules() {
     }
 
     // M2. Full house: three of one face and two of another (five of a kind does not count).
-    if (lineOpen(12)) {
-        int points = 0;
-        for (int f = 1; f <= 6; ++f) {
-            if (m.FaceCount[f] == 3) points += 15;
-            if (m.FaceCount[f] == 2) points += 10;
-        }
-        if (points == 25) line = 12;
-    }
+    if (lineOpen(12) && fullHouse(FaceCount, FiveOfAKind::DoesNotCount)) line = 12;
 
     // M3. High straight.
-    if (lineOpen(14) && present(2) && present(3) && present(4) && present(5) && (present(1) || present(6))) line = 14;
+    if (lineOpen(14) && highStraight(FaceCount)) line = 14;
 
     // M4. Four of a kind: kept to draw for the fifth when the face is worth it; on the last roll
     // scored on its own line before four of a kind before three of a kind.
     if (line == 0) {
-        if (const int f = faceShown(4); f != 0) {
+        if (const int f = FaceCount.faceShown(4); f != 0) {
             if (!lastRoll) {
                 if (FourWanted[f] == 1 || FaceWanted[f] == 1) {
                     HoldFace(f);
@@ -66,13 +56,7 @@ void ComputerPlayer::MadeHandRules() {
     // M5. Low straight: scored at once on the last roll or when the high straight is gone,
     // otherwise its four faces are kept to draw for the high straight.
     if (line == 0 && !HoldDecided && lineOpen(13)) {
-        int low = 0;
-        if (present(3) && present(4)) {
-            if (present(1) && present(2)) low = 1;
-            if (present(2) && present(5)) low = 2;
-            if (present(5) && present(6)) low = 3;
-        }
-        if (low != 0) {
+        if (const int low = lowStraightStart(FaceCount); low != 0) {
             if (lastRoll || !lineOpen(14)) {
                 line = 13;
             } else {
@@ -87,7 +71,7 @@ void ComputerPlayer::MadeHandRules() {
     // scored as three of a kind, or on its upper line when that keeps the bonus in reach (the
     // forecast counted four dice there) or the bonus is lost anyway.
     if (line == 0 && !HoldDecided) {
-        if (const int f = faceShown(3); f != 0) {
+        if (const int f = FaceCount.faceShown(3); f != 0) {
             if (!lastRoll) {
                 if (FaceWanted[f] == 1) {
                     HoldFace(f);
@@ -101,20 +85,20 @@ void ComputerPlayer::MadeHandRules() {
     }
 }
 
-void ComputerPlayer::EndOfTurnChoice() {
-    int& line = model().SelectedLine;
+void RuleBook::EndOfTurnChoice() {
+    int& line = SelectedLine;
 
     // E1. Upper-line fit: the open upper line with the best forecast, preferring one that the
     // dice score on; taken when that keeps the bonus in reach or the bonus is lost anyway.
     // Ties go to the higher face.
-    UpperPick = 0;
-    UpperPickAny = 0;
+    int UpperPick = 0;
+    int UpperPickAny = 0;
     int best = 0;
     int bestAny = 0;
     for (int f = 1; f <= 6; ++f) {
         if (!lineOpen(f)) continue;
         const int s = forecastOf(f);
-        if (model().FaceCount[f] > 0 && s >= best) {
+        if (FaceCount[f] > 0 && s >= best) {
             best = s;
             UpperPick = f;
         }

@@ -1,5 +1,7 @@
 #include "game/artwork.h"
 
+#include "game/dice_frames.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -190,8 +192,8 @@ QColor shade(const Material& m, QVector3D normal, QVector3D at) {
 }
 
 // --- The tumble ---------------------------------------------------------------------------------
-// The faces uppermost on the resting frames 1, 5, 9, 13, 17 and 21.
-constexpr std::array<int, 6> kRestingFaces{1, 3, 2, 6, 4, 5};
+// The faces uppermost on the resting frames 1, 5, 9, 13, 17 and 21, in order.
+int restingFace(int group) { return FrameFace[group % 6 + 1]; }
 
 // Each face in that order lies beside the one before, so the die gets from one to the next by
 // rolling a quarter turn over an edge. Starting with 1 up, 2 facing the player and 3 on the right,
@@ -202,7 +204,7 @@ const std::array<QQuaternion, 7>& restingOrientations() {
         std::array<QQuaternion, 7> q;
         q[0] = QQuaternion::fromAxisAndAngle(0, 0, 1, -90);
         for (int g = 0; g < 6; ++g) {
-            const QVector3D next = q[g].rotatedVector(face(kRestingFaces[(g + 1) % 6]).normal);
+            const QVector3D next = q[g].rotatedVector(face(restingFace(g + 1)).normal);
             const QVector3D side(std::round(next.x()), std::round(next.y()), 0);
             const QVector3D axis = QVector3D::crossProduct(side, QVector3D(0, 0, 1));
             q[g + 1] = (QQuaternion::fromAxisAndAngle(axis, 90) * q[g]).normalized();
@@ -635,7 +637,7 @@ QPixmap Graphics::Arrow1(qreal devicePixelRatio) {
 
 QPolygonF Graphics::dieTopFace() {
     const Pose pose = framePose(1);
-    const FaceFrame& top = face(kRestingFaces[0]);
+    const FaceFrame& top = face(restingFace(0));
     const QVector3D n = pose.orientation.rotatedVector(top.normal);
     const QVector3D u = pose.orientation.rotatedVector(top.u), v = pose.orientation.rotatedVector(top.v);
     QPolygonF outline;

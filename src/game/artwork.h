@@ -4,6 +4,8 @@
 // is drawn here with QPainter, on first use, at the device pixel ratio of the screen that shows it,
 // and kept for the rest of the run. Pictures are QPixmaps, so a QGuiApplication must exist.
 
+#include "game/dice_frames.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPolygonF>
@@ -20,16 +22,16 @@ public:
     static constexpr QSize kDieSize{75, 80};
     static constexpr QSize kCupSize{130, 160};
     static constexpr QSize kArrowSize{27, 14};
-    static constexpr int kDieFrames = 24;
+    static constexpr int kDieFrames = quintabble::kDieFrames;
     static constexpr int kCups = 2;
 
     // The game screen's background, on which the dice and the cup are drawn: RGB(212, 208, 200).
     static QColor background();
 
-    // Frame 1..24 of the tumbling die. Frames 1, 5, 9, 13, 17 and 21 show the die at rest with
-    // 1, 3, 2, 6, 4 and 5 uppermost; the three frames after each turn the die over towards the
-    // next of those faces (after frame 24 comes frame 1 again), so stepping forward rolls it
-    // and stepping backward rolls it back. A null pixmap for any other number.
+    // Frame 1..24 of the tumbling die, as the frame model of game/dice_frames.h lays them out:
+    // each resting frame shows its FrameFace uppermost and the three frames after it turn the
+    // die over towards the next group's face (after frame 24 comes frame 1 again), so stepping
+    // forward rolls it and stepping backward rolls it back. A null pixmap for any other number.
     QPixmap AniDice(int frame, qreal devicePixelRatio = 1.0);
     // Cup 1 and cup 2 are tilted to either side; shown in turn they shake. Null for any other.
     QPixmap Cup(int which, qreal devicePixelRatio = 1.0);

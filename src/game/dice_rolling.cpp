@@ -33,7 +33,7 @@ void Game::HideArrows() {
 
 Task<> Game::CupShake() {
     // Starts with Cup(1) already in place and shown; lasts 0.7 + 6 x 0.32 + 0.3 = 2.92 s.
-    PlaySound("shakedice");
+    PlaySound(sounds::shakedice);
     co_await pause(0.7);
     for (int i = 0; i < 6; ++i) {
         m_model.Cup.picture = 2;
@@ -51,7 +51,7 @@ Task<> Game::ShakeAndRoll() {
     int last = 0;
     for (int d = 1; d <= kDice; ++d) {
         m_model.SpinFrames[d] = 0;
-        if (m_model.Held[d]) continue;
+        if (m_model.isHeld(d)) continue;
         m_model.Dice[d].visible = false;
         RandomDice(d);
         m_model.SpinFrames[d] = (m_random.draw(2) + 1) * 4;
@@ -64,7 +64,7 @@ Task<> Game::ShakeAndRoll() {
     m_model.Cup.visible = true;
     co_await CupShake();
     m_model.Cup.visible = false;
-    PlaySound("RollDice");
+    PlaySound(sounds::RollDice);
 
     // Die d starts tumbling at step d, one step after die d - 1. Dice 2 and 4 tumble backwards.
     for (int i = first; i <= last; ++i) {
@@ -74,7 +74,7 @@ Task<> Game::ShakeAndRoll() {
                 frameStep(d, (d == 2 || d == 4) ? -1 : +1);
             }
         }
-        if (i == last) PlaySound("RollDiceEnd");
+        if (i == last) PlaySound(sounds::RollDiceEnd);
         co_await pause(0.05);
     }
 }
@@ -89,10 +89,10 @@ Task<> Game::RollOneDie(int n) {
     co_await CupShake();
     m_model.Dice[n].visible = true;
     m_model.Cup.visible = false;
-    PlaySound("rolldice");
+    PlaySound(sounds::rolldice);
     for (int i = 1; i <= tumble; ++i) {
         frameStep(n, +1);
-        if (i == tumble) PlaySound("rolldiceend");
+        if (i == tumble) PlaySound(sounds::rolldiceend);
         co_await pause(0.05);
     }
 }

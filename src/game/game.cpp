@@ -1,18 +1,15 @@
 #include "game/game.h"
 
-#include "scoring/calc_score.h"
+#include "game/calc_score.h"
 
 namespace quintabble {
 
 Game::Game(Scheduler& scheduler, RandomSource& random, Sound& sound, ProgramState& program)
-    : m_scheduler(scheduler), m_random(random), m_sound(sound), m_program(program), m_computer(*this) {}
+    : m_scheduler(scheduler), m_random(random), m_sound(sound), m_program(program) {}
 
 Game::~Game() { abandon(); }
 
 void Game::load() {
-    m_model.FrameFace = {0, 1, 3, 2, 6, 4, 5};
-    m_model.NumberWord = {"", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"};
-    m_model.PluralSuffix = {"", "S", "S", "S", "S", "S", "ES"};
     RandomDice();
     for (int r = 1; r <= kArrows; ++r) m_model.Arrow[r] = ArrowElement{false, GameScreenModel::kArrowHomeX};
     m_model.NewGame.visible = true;
@@ -20,15 +17,13 @@ void Game::load() {
     m_model.giveFocus(GameFocus::NewGame);
 }
 
-void Game::CalcScore() { quintabble::CalcScore(m_model); }
-
 void Game::abandon() { m_scheduler.abandon(); }
 
 void Game::resetBetweenGames() {
     // An abandoned game may have stopped half-way through a change.
     m_model.Cup.visible = false;
-    for (int d = 1; d <= kDice; ++d) m_model.Dice[d].visible = true;
-    m_model.RollDice.text = "Roll Dice";
+    m_model.showAllDice();
+    m_model.setRollButtonRole(RollButtonRole::RollDice);
     // An arrow whose wiggle was cut short goes back to its place; a wiggle starts from where the
     // arrow stands.
     for (int r = 1; r <= kArrows; ++r) m_model.Arrow[r].x = GameScreenModel::kArrowHomeX;
@@ -56,13 +51,7 @@ void Game::pressRollDice() {
 
 void Game::pressHold(int die) {
     if (die < 1 || die > kDice || !m_model.Hold[die].visible) return;
-    if (m_model.Hold[die].text == "HOLD") {
-        m_model.Hold[die].text = "CANCEL";
-        m_model.Held[die] = true;
-    } else {
-        m_model.Hold[die].text = "HOLD";
-        m_model.Held[die] = false;
-    }
+    m_model.setUserHold(die, !m_model.isHeld(die));
     // The next key press rolls.
     m_model.giveFocus(GameFocus::RollDice);
     m_scheduler.notify();
@@ -72,7 +61,7 @@ void Game::chooseLine(int row) {
     if (!m_choosing || !isScorableLine(row) || !m_model.Choice[row].visible) return;
     for (const int r : kScorableLines) m_model.Choice[r].checked = r == row;
     m_model.SelectedLine = row;
-    CalcScore();
+    CalcScore(m_model);
     m_scheduler.notify();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// One game screen's worth of game: its model and state, the dice rolling, the human turn and the
-// game loop, written as straight-line coroutines that pause and wait through the Scheduler.
-// The computer's turn lives in computer/, line scoring in scoring/; both work on this model.
+// One game screen's worth of game: its model and state, the dice rolling, the human turn, the
+// computer's turn and the game loop, written as straight-line coroutines that pause and wait
+// through the Scheduler. The rules themselves are functions of values: line scoring in scoring/,
+// the computer's decisions in computer/; the steps here run them and write the model.
 //
 // The front end reports input through press*/choose* and shows `model()` after every step.
 
-#include "computer/computer_player.h"
 #include "game/game_screen_model.h"
 #include "game/program_state.h"
 #include "platform/random_source.h"
@@ -34,8 +34,11 @@ public:
     // Called at the end of every finished game, after the result is pending: open the
     // high-score screen.
     std::function<void()> onGameOver;
+    // Called at the end of each of the computer's rolls, with the markers and message line 2 as
+    // the watcher sees them until the next roll. For the engine tool; empty in the game.
+    std::function<void()> onComputerRollDone;
 
-    // The screen's load step: word tables, random resting dice, arrows, focus on "NEW GAME".
+    // The screen's load step: random resting dice, arrows, focus on "NEW GAME".
     // Seeding the random source is the caller's (it owns the source).
     void load();
 
@@ -59,7 +62,7 @@ public:
     // The end of a game: the result pending for the high-score screen, the banner and its sound.
     void AnnounceResult();
     Task<> MyTurn();
-    Task<> PCTurn() { return m_computer.PCTurn(); }
+    Task<> PCTurn();
     Task<> RollDiceHandler();
 
     void RandomDice(int n = 0);
@@ -67,16 +70,10 @@ public:
     Task<> RollOneDie(int n);
     Task<> AnimateArrow(int row);
     void HideArrows();
-    void CalcScore();
 
     // Pause of at least `seconds`; the UI stays live.
     Scheduler::PauseAwaiter pause(double seconds) { return m_scheduler.pause(seconds); }
-    void PlaySound(const std::string& name) { m_sound.PlaySound(name); }
-
-    ComputerPlayer& computer() { return m_computer; }
-
-    // The face shown by a die frame 1..24.
-    int faceOfFrame(int frame) const { return m_model.FrameFace[(frame + 3) / 4]; }
+    void PlaySound(SoundName name) { m_sound.PlaySound(name); }
 
 private:
     Task<> CupShake();
@@ -88,7 +85,6 @@ private:
     Sound& m_sound;
     ProgramState& m_program;
     GameScreenModel m_model;
-    ComputerPlayer m_computer;
     // True from the moment the line buttons are offered until the choice is confirmed: a click on a
     // line button during the closing pauses must not change a confirmed score.
     bool m_choosing = false;

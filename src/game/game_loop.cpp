@@ -20,7 +20,7 @@ Task<> Game::PlayGame() {
     co_await whogoesfirst();
 
     for (m.Round = 1; m.Round <= 13; ++m.Round) {
-        if (m.FirstPlayer == "ME") {
+        if (m.FirstPlayer == Side::Me) {
             co_await MyTurn();
             co_await PCTurn();
         } else {
@@ -40,32 +40,31 @@ Task<> Game::PlayGame() {
 
 void Game::AnnounceResult() {
     GameScreenModel& m = m_model;
-    m_program.UserFinal = m.card.UserScore[19];
-    m_program.PCFinal = m.card.PCScore[19];
+    m_program.UserFinal = m.card.UserScore[19].text();
+    m_program.PCFinal = m.card.PCScore[19].text();
     // Compared as numbers, never as texts: 99 loses to 100.
     const long user = valueOf(m_program.UserFinal);
     const long pc = valueOf(m_program.PCFinal);
     if (user > pc) {
         m.Message[1] = "*****     YOU  WIN     *****";
-        PlaySound("applause");
+        PlaySound(sounds::applause);
     } else if (pc > user) {
         m.Message[1] = "*****     PC  WINS     *****";
-        PlaySound("laugh");
+        PlaySound(sounds::laugh);
     } else {
         m.Message[1] = "*****    DRAWN GAME    *****";
-        PlaySound("fart");
+        PlaySound(sounds::fart);
     }
     m.Message[2] = m.Message[3] = m.Message[4] = "";
 }
 
 Task<> Game::whogoesfirst() {
     GameScreenModel& m = m_model;
-    // Dice 2, 4 and 5 hidden is what makes a "Roll Dice" press roll die 1 alone.
-    m.Dice[2].visible = m.Dice[4].visible = m.Dice[5].visible = false;
-    m.FirstPlayer = "";
+    m.beginRollOff();
+    m.FirstPlayer = Side::None;
     m.Message[1] = "LET'S SEE WHO GOES FIRST";
 
-    while (m.FirstPlayer.empty()) {
+    while (m.FirstPlayer == Side::None) {
         m.Message[2] = m.Message[3] = "";
         m.Message[4] = "CLICK BELOW TO ROLL DICE";
         m.RollDice.visible = true;
@@ -80,14 +79,14 @@ Task<> Game::whogoesfirst() {
         co_await RollOneDie(3);
         m.Message[3] = "PC ROLLED " + N(m.DiceValue[3]);
         if (m.DiceValue[3] > m.DiceValue[1]) {
-            m.FirstPlayer = "PC";
+            m.FirstPlayer = Side::PC;
             m.Message[4] = "PC WILL GO FIRST";
         }
         if (m.DiceValue[1] > m.DiceValue[3]) {
-            m.FirstPlayer = "ME";
+            m.FirstPlayer = Side::Me;
             m.Message[4] = "YOU MAY GO FIRST";
         }
-        if (m.FirstPlayer.empty()) {
+        if (m.FirstPlayer == Side::None) {
             m.Message[4] = "THE SAME - LET'S TRY AGAIN";
             co_await pause(2.0);
             m.Message[1] = m.Message[4];
@@ -96,7 +95,7 @@ Task<> Game::whogoesfirst() {
     }
 
     co_await pause(2.0);
-    for (int d = 1; d <= kDice; ++d) m.Dice[d].visible = true;
+    m.showAllDice();
 }
 
 } // namespace quintabble

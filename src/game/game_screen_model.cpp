@@ -12,4 +12,30 @@ GameScreenModel::GameScreenModel() {
     Arrow.fill(ArrowElement{false, kArrowHomeX});
 }
 
+bool GameScreenModel::allHeld() const {
+    for (int d = 1; d <= kDice; ++d)
+        if (!isHeld(d)) return false;
+    return true;
+}
+
+void GameScreenModel::setUserHold(int die, bool held) {
+    Held[die] = held;
+    Hold[die].text = held ? "CANCEL" : "HOLD";
+}
+
+void GameScreenModel::setRollButtonRole(RollButtonRole role) {
+    m_rollButtonRole = role;
+    RollDice.text = role == RollButtonRole::ConfirmSelection ? "Confirm Selection" : "Roll Dice";
+}
+
+void GameScreenModel::beginRollOff() {
+    Dice[2].visible = Dice[4].visible = Dice[5].visible = false;
+    m_rollOff = true;
+}
+
+void GameScreenModel::showAllDice() {
+    for (int d = 1; d <= kDice; ++d) Dice[d].visible = true;
+    m_rollOff = false;
+}
+
 } // namespace quintabble

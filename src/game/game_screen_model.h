@@ -3,6 +3,7 @@
 // write this model only; the Qt view (game_screen.*) shows it one to one. Positions are in twips
 // as the layout gives them, except the arrows, which the game moves in pixels.
 
+#include "game/dice_frames.h"
 #include "scoring/scorecard.h"
 
 #include <array>
@@ -11,13 +12,16 @@
 
 namespace quintabble {
 
-// Arrays indexed from 1, as the rules count: Arr1<int, 5> holds [1]..[5]; [0] is unused.
-template <class T, std::size_t N> using Arr1 = std::array<T, N + 1>;
-
-constexpr int kDice = 5;
-constexpr int kDieFrames = 24;
 constexpr int kArrows = 16;
 constexpr int kMessages = 4;
+
+// A side of the game: `Player` ("ME" or "PC") is whose column is being scored, `FirstPlayer`
+// ("" until the roll-off decides, then "ME" or "PC") who starts every round.
+enum class Side { None, Me, PC };
+
+// What the second button does when pressed: it reads "Roll Dice" while the user rolls and
+// "Confirm Selection" while the user chooses a line.
+enum class RollButtonRole { RollDice, ConfirmSelection };
 
 // What holds the keyboard focus on the game screen: "NEW GAME" between games, "Roll Dice" before a
 // roll, the line buttons (one group) while a line is chosen, none while the dice roll and the
@@ -64,23 +68,41 @@ struct GameScreenModel {
     }
     int raiseCount = 0; // bumped whenever the screen asks to be brought to the front
 
+    // --- what the elements stand for -------------------------------------------------------
+    // A die is held exactly while its "HELD" label is shown; the rolls roll the others.
+    bool isHeld(int die) const { return Held[die]; }
+    bool allHeld() const;
+    // The user holds or frees a die: its "HELD" label and its button, which reads "CANCEL" while
+    // the die is held and "HOLD" otherwise, always change together. (The computer shows only the
+    // labels.)
+    void setUserHold(int die, bool held);
+
+    // The second button confirms the line choice ("Confirm Selection") instead of rolling.
+    bool rollButtonConfirms() const { return m_rollButtonRole == RollButtonRole::ConfirmSelection; }
+    // Gives the second button its role and the caption that goes with it.
+    void setRollButtonRole(RollButtonRole role);
+
+    // The roll-off that decides who starts is under way: dice 2, 4 and 5 are hidden, and a press
+    // of the roll button rolls die 1 alone.
+    bool rollOffUnderway() const { return m_rollOff; }
+    void beginRollOff();
+    // Every die shown again: the roll-off is over, or was dropped with its game.
+    void showAllDice();
+
     // --- game state -----------------------------------------------------------------------
-    Arr1<int, kDice> DiceValue{};
+    DiceValues DiceValue{};
     Arr1<int, kDice> DiceFrame{};
     Arr1<int, kDice> SpinFrames{};
-    Arr1<int, 6> FrameFace{};
-    std::string FirstPlayer;
+    Side FirstPlayer = Side::None;
     bool RollClicked = false;
     bool SelectionConfirmed = false;
     int RollCount = 0;
     int SelectedLine = 0;
-    Arr1<std::string, 6> NumberWord{};
-    Arr1<std::string, 6> PluralSuffix{};
     int LineScore = 0;
     int ExtraBonus = 0;
     Arr1<int, 6> FaceCount{};
     std::int16_t Round = 0;
-    std::string Player;
+    Side Player = Side::None;
     Column CardWork{};
     Column UserCard{};
 
@@ -88,6 +110,10 @@ struct GameScreenModel {
 
     // Rows of the arrows start at this pixel left edge (4680 twips).
     static constexpr int kArrowHomeX = 312;
+
+private:
+    RollButtonRole m_rollButtonRole = RollButtonRole::RollDice;
+    bool m_rollOff = false;
 };
 
 // Top of scorecard row r in twips.

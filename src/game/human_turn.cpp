@@ -13,14 +13,11 @@ const char* const kChooseLine = "CLICK BUTTON BESIDE SELECTED SCORE LINE";
 
 Task<> Game::MyTurn() {
     GameScreenModel& m = m_model;
-    PlaySound("chimes");
-    m.Player = "ME";
+    PlaySound(sounds::chimes);
+    m.Player = Side::Me;
     m.Message[1] = "*****    YOUR  TURN    *****";
     m.Message[2] = m.Message[3] = m.Message[4] = "";
-    for (int d = 1; d <= kDice; ++d) {
-        m.Hold[d].text = "HOLD";
-        m.Held[d] = false;
-    }
+    for (int d = 1; d <= kDice; ++d) m.setUserHold(d, false);
 
     for (m.RollCount = 1; m.RollCount <= 3; ++m.RollCount) {
         if (m.RollCount > 1) {
@@ -33,9 +30,7 @@ Task<> Game::MyTurn() {
         m.Message[4] = "CLICK BELOW TO ROLL DICE";
         m.RollClicked = false;
         co_await m_scheduler.until([this] { return m_model.RollClicked; });
-        bool allHeld = true;
-        for (int d = 1; d <= kDice; ++d) allHeld = allHeld && m.Hold[d].text == "CANCEL";
-        if (allHeld) break; // the user has finished rolling
+        if (m.allHeld()) break; // the user has finished rolling
     }
 
     for (int d = 1; d <= kDice; ++d) {
@@ -57,14 +52,14 @@ Task<> Game::MyTurn() {
     if (m.Message[3] == kChooseLine) m.Message[3] = ""; // a bonus text from the preview stays
 
     m.SelectionConfirmed = false;
-    m.RollDice.text = "Confirm Selection";
+    m.setRollButtonRole(RollButtonRole::ConfirmSelection);
     m.RollDice.visible = true;
     co_await m_scheduler.until([this] { return m_model.SelectionConfirmed; });
     m_choosing = false;
 
-    if (m.LineScore == 0) PlaySound("stupidlaugh");
+    if (m.LineScore == 0) PlaySound(sounds::stupidlaugh);
     if (m.LineScore == 50 || m.ExtraBonus == 100) {
-        PlaySound("tada");
+        PlaySound(sounds::tada);
         co_await pause(0.5);
     }
     co_await pause(1.0);
@@ -73,20 +68,20 @@ Task<> Game::MyTurn() {
 
 Task<> Game::RollDiceHandler() {
     GameScreenModel& m = m_model;
-    if (m.RollDice.text == "Roll Dice") {
+    if (!m.rollButtonConfirms()) {
         m.RollClicked = true;
         m.RollDice.visible = false;
         for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = false;
-        if (!m.Dice[2].visible) {
+        if (m.rollOffUnderway()) {
             co_await RollOneDie(1); // the roll-off: die 1 alone
         } else {
             m.Message[2] = m.Message[3] = m.Message[4] = "";
             if (m.RollCount >= 1 && m.RollCount <= 3) m.Message[1] = kRollNames[m.RollCount];
             co_await ShakeAndRoll();
         }
-    } else if (m.RollDice.text == "Confirm Selection") {
+    } else {
         m.SelectionConfirmed = true;
-        m.RollDice.text = "Roll Dice";
+        m.setRollButtonRole(RollButtonRole::RollDice);
         m.RollDice.visible = false;
         m.giveFocus(GameFocus::None); // the turn is over: no key may change the confirmed line
     }

@@ -3,7 +3,6 @@
 #include "platform/task.h"
 
 #include <algorithm>
-#include <coroutine>
 #include <iterator>
 
 namespace quintabble {
@@ -19,7 +18,7 @@ Clock::Id VirtualClock::schedule(double at, std::function<void()> fn) {
     return insert(WakeUp{at, 0, {}, std::move(fn)});
 }
 
-Clock::Id VirtualClock::scheduleResume(double at, void* coroutine) { return insert(WakeUp{at, 0, coroutine, {}}); }
+Clock::Id VirtualClock::wakeAt(double at, Sleeper& sleeper) { return insert(WakeUp{at, 0, &sleeper, {}}); }
 
 Clock::Id VirtualClock::insert(WakeUp wakeUp) {
     if (wakeUp.at < m_now) wakeUp.at = m_now;
@@ -43,9 +42,9 @@ bool VirtualClock::step() {
     WakeUp& next = m_queue.back();
     if (next.at > m_now) m_now = next.at;
     // Taken out before the call, which may schedule or cancel others.
-    if (void* const coroutine = next.coroutine) {
+    if (Sleeper* const sleeper = next.sleeper) {
         m_queue.pop_back();
-        std::coroutine_handle<>::from_address(coroutine).resume();
+        sleeper->wake();
         return true;
     }
     std::function<void()> fn = std::move(next.fn);

@@ -14,8 +14,22 @@ class Clock {
 public:
     using Id = std::uint64_t;
     virtual ~Clock() = default;
+
+    // What a wake-up wakes: a pause, which resumes its suspended coroutine once its time has
+    // come. Every pause of every game step comes this way, on every clock, without the cost of a
+    // callable.
+    class Sleeper {
+    public:
+        virtual void wake() = 0;
+
+    protected:
+        ~Sleeper() = default;
+    };
+
     // Seconds since an arbitrary start, on a steady clock.
     virtual double now() const = 0;
+    // Wakes `sleeper` once, no earlier than `at`. Returns an id for cancel(); never 0.
+    virtual Id wakeAt(double at, Sleeper& sleeper) = 0;
     // Calls `fn` once, no earlier than `at`. Returns an id for cancel(); never 0.
     virtual Id schedule(double at, std::function<void()> fn) = 0;
     // Cancelling an id that has fired or was cancelled already does nothing.
@@ -59,13 +73,10 @@ private:
 class VirtualClock final : public Clock {
 public:
     double now() const override { return m_now; }
+    Id wakeAt(double at, Sleeper& sleeper) override;
     Id schedule(double at, std::function<void()> fn) override;
     void cancel(Id id) override;
     std::size_t pending() const override { return m_queue.size(); }
-    // schedule() with a callable that resumes a suspended coroutine, given by the address of
-    // its handle (std::coroutine_handle<>::address()), without wrapping it in a callable: the
-    // pause of every game step comes this way.
-    Id scheduleResume(double at, void* coroutine);
 
     // Fires the next wake-up (moving time to it). False when nothing is scheduled.
     bool step();
@@ -79,7 +90,7 @@ private:
     struct WakeUp {
         double at;
         Id id;
-        void* coroutine; // resumed when set, else fn is called
+        Sleeper* sleeper; // woken when set, else fn is called
         std::function<void()> fn;
     };
     Id insert(WakeUp wakeUp);

@@ -35,11 +35,16 @@ QtClock::~QtClock() {
 
 double QtClock::now() const { return monotonicSeconds(); }
 
-Clock::Id QtClock::schedule(double at, std::function<void()> fn) {
+Clock::Id QtClock::wakeAt(double at, Sleeper& sleeper) { return add(at, WakeUp{&sleeper, {}, {}}); }
+
+Clock::Id QtClock::schedule(double at, std::function<void()> fn) { return add(at, WakeUp{nullptr, std::move(fn), {}}); }
+
+Clock::Id QtClock::add(double at, WakeUp wakeUp) {
     const Id id = m_next++;
-    const auto place = m_queue.emplace(at, id);
-    m_wakeUps.emplace(id, WakeUp{std::move(fn), place});
-    if (place == m_queue.begin()) arm();
+    wakeUp.place = m_queue.emplace(at, id);
+    const bool first = wakeUp.place == m_queue.begin();
+    m_wakeUps.emplace(id, std::move(wakeUp));
+    if (first) arm();
     return id;
 }
 
@@ -79,10 +84,14 @@ void QtClock::fire() {
         while (first != m_queue.end() && first->second > newest) ++first;
         if (first == m_queue.end() || first->first > due) break;
         const auto it = m_wakeUps.find(first->second);
+        Sleeper* const sleeper = it->second.sleeper;
         std::function<void()> fn = std::move(it->second.fn);
         m_queue.erase(first);
         m_wakeUps.erase(it);
-        fn();
+        if (sleeper)
+            sleeper->wake();
+        else
+            fn();
         emit woke();
     }
     arm();

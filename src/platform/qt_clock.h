@@ -24,6 +24,7 @@ public:
     ~QtClock() override;
 
     double now() const override;
+    Id wakeAt(double at, Sleeper& sleeper) override;
     Id schedule(double at, std::function<void()> fn) override;
     void cancel(Id id) override;
     std::size_t pending() const override { return m_wakeUps.size(); }
@@ -35,9 +36,11 @@ signals:
 private:
     using Queue = std::multimap<double, Id>; // by time, then in the order scheduled
     struct WakeUp {
+        Sleeper* sleeper; // woken when set, else fn is called
         std::function<void()> fn;
         Queue::iterator place;
     };
+    Id add(double at, WakeUp wakeUp);
     void fire();
     void arm();
 

@@ -7,23 +7,17 @@ namespace quintabble {
 void Scheduler::PauseAwaiter::await_suspend(std::coroutine_handle<> h) {
     m_handle = h;
     m_deadline = m_clock.now() + m_seconds;
-    if (m_virtualClock) {
-        m_token = WakeToken(m_clock, m_virtualClock->scheduleResume(m_deadline, h.address()));
-        return;
-    }
-    arm();
+    m_token = WakeToken(m_clock, m_clock.wakeAt(m_deadline, *this));
 }
 
-void Scheduler::PauseAwaiter::arm() {
-    m_token = WakeToken(m_clock, m_clock.schedule(m_deadline, [this] {
-        m_token.fired();
-        // A timer may fire a hair early; a pause never ends before its time.
-        if (m_clock.now() < m_deadline) {
-            arm();
-            return;
-        }
-        m_handle.resume();
-    }));
+void Scheduler::PauseAwaiter::wake() {
+    m_token.fired();
+    // A timer may fire a hair early; a pause never ends before its time.
+    if (m_clock.now() < m_deadline) {
+        m_token = WakeToken(m_clock, m_clock.wakeAt(m_deadline, *this));
+        return;
+    }
+    m_handle.resume();
 }
 
 Scheduler::UntilAwaiter::~UntilAwaiter() {

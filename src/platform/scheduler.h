@@ -22,27 +22,24 @@ namespace quintabble {
 
 class Scheduler {
 public:
-    explicit Scheduler(Clock& clock) : m_clock(clock), m_virtualClock(dynamic_cast<VirtualClock*>(&clock)) {}
+    explicit Scheduler(Clock& clock) : m_clock(clock) {}
     ~Scheduler() { abandon(); }
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
     Clock& clock() const { return m_clock; }
 
-    class [[nodiscard]] PauseAwaiter {
+    class [[nodiscard]] PauseAwaiter final : private Clock::Sleeper {
     public:
         PauseAwaiter(Clock& clock, double seconds) : m_clock(clock), m_seconds(seconds) {}
-        // On a virtual clock, which never fires early, the wake-up resumes the pause directly.
-        PauseAwaiter(Clock& clock, VirtualClock* virtualClock, double seconds)
-            : m_clock(clock), m_virtualClock(virtualClock), m_seconds(seconds) {}
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> h);
         void await_resume() noexcept { m_token.fired(); }
 
     private:
-        void arm();
+        // The clock's wake-up: resumes the coroutine, unless a timer fired a hair early.
+        void wake() override;
         Clock& m_clock;
-        VirtualClock* m_virtualClock = nullptr;
         double m_seconds;
         double m_deadline = 0.0;
         std::coroutine_handle<> m_handle;
@@ -68,7 +65,7 @@ public:
         bool m_registered = false;
     };
 
-    PauseAwaiter pause(double seconds) { return PauseAwaiter(m_clock, m_virtualClock, seconds); }
+    PauseAwaiter pause(double seconds) { return PauseAwaiter(m_clock, seconds); }
     UntilAwaiter until(std::function<bool()> condition) { return UntilAwaiter(*this, std::move(condition)); }
 
     // Starts the root task of a run (a game). Any earlier run must have been abandoned or ended.
@@ -95,7 +92,6 @@ private:
     void reapHandlers();
 
     Clock& m_clock;
-    VirtualClock* m_virtualClock; // the same clock when it is a virtual one, else null
     Task<> m_root;
     std::list<Task<>> m_handlers;
     int m_handlersRunning = 0;

@@ -3,6 +3,8 @@
 // Line scoring, the computer's rules and the coach all ask these same questions, so each shape is
 // written down once, here.
 
+#include "scoring/scorecard.h"
+
 #include <array>
 #include <cstdint>
 
@@ -38,6 +40,13 @@ public:
 private:
     std::array<std::uint8_t, kFaces + 1> m_count{};
 };
+
+// The face counts of dice 1..5.
+constexpr FaceCounts countFaces(const DiceValues& dice) {
+    FaceCounts counts;
+    for (int d = 1; d <= kDice; ++d) counts.add(dice[d]);
+    return counts;
+}
 
 // Some face shown by at least `k` dice.
 constexpr bool ofAKind(const FaceCounts& c, int k) {

@@ -1,6 +1,9 @@
 #include "scoring/scorecard.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
+#include <ostream>
 
 namespace quintabble {
 
@@ -23,5 +26,21 @@ std::string N(long value) {
     if (value >= 0) text.insert(text.begin(), ' ');
     return text;
 }
+
+void Cell::assign(std::string_view text) {
+    m_length = static_cast<std::uint8_t>(std::min(text.size(), kCapacity));
+    std::copy_n(text.data(), m_length, m_text.data());
+    m_value = valueOf(this->text());
+}
+
+Cell Cell::number(long value) {
+    Cell cell;
+    const auto written = std::to_chars(cell.m_text.data(), cell.m_text.data() + kCapacity, value);
+    cell.m_length = static_cast<std::uint8_t>(written.ptr - cell.m_text.data());
+    cell.m_value = value;
+    return cell;
+}
+
+std::ostream& operator<<(std::ostream& out, const Cell& cell) { return out << '"' << cell.text() << '"'; }
 
 } // namespace quintabble

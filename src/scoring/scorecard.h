@@ -1,17 +1,25 @@
 #pragma once
-// The scorecard: two columns of 19 text cells that are the only record of the scores.
-// Rows 1-6 and 10-16 are scorable lines, open exactly while their text is ""; the other rows are
-// totals worked out by line scoring.
+// The scorecard: two columns of 19 cells that are the only record of the scores, and the dice
+// that are scored on it. Rows 1-6 and 10-16 are scorable lines, open exactly while their text is
+// ""; the other rows are totals worked out by line scoring.
 
 #include <array>
+#include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace quintabble {
 
+// Arrays indexed from 1, as the rules count: Arr1<int, 5> holds [1]..[5]; [0] is unused.
+template <class T, std::size_t N> using Arr1 = std::array<T, N + 1>;
+
+constexpr int kDice = 5;
 constexpr int kRows = 19;
-// One column, indexed 1..19 (index 0 is unused).
-using Column = std::array<std::string, kRows + 1>;
+
+// The faces of dice 1..5 as `DiceValue` holds them ([0] is unused), each 1..6.
+using DiceValues = Arr1<int, kDice>;
 
 // The leading decimal number of a text, 0 for "" or for a text that starts with no digit.
 long valueOf(std::string_view text);
@@ -20,6 +28,48 @@ std::string cellText(long value);
 // A number joined into a message: one leading blank stands for its sign ("SCORE " + N(9) shows
 // two blanks before the 9).
 std::string N(long value);
+
+// One cell of a column: the text it shows, with the number that text stands for kept beside it,
+// so sums never parse. The text is the record: whatever a cell was given ("007" included) it
+// shows and keeps until the rules write a number there. A plain value with its text inline: a
+// column is copied whole at every scoring pass.
+class Cell {
+public:
+    // Room for any number a cell can hold (a long has at most 19 digits) and a little more.
+    static constexpr std::size_t kCapacity = 23;
+
+    constexpr Cell() = default;
+    // A cell showing `text`; a longer text keeps its first kCapacity characters.
+    Cell(std::string_view text) { assign(text); }
+    Cell(const char* text) : Cell(std::string_view(text)) {}
+    Cell(const std::string& text) : Cell(std::string_view(text)) {}
+    // A cell showing a number, written as plain decimal digits.
+    static Cell number(long value);
+
+    std::string_view text() const { return {m_text.data(), m_length}; }
+    // The leading decimal number of the text; 0 for "".
+    long value() const { return m_value; }
+    bool empty() const { return m_length == 0; }
+
+    // For the screen, which shows the text.
+    operator std::string() const { return std::string(text()); }
+
+    friend bool operator==(const Cell& a, const Cell& b) { return a.text() == b.text(); }
+
+private:
+    void assign(std::string_view text);
+
+    long m_value = 0;
+    std::uint8_t m_length = 0;
+    std::array<char, kCapacity> m_text{};
+};
+
+static_assert(std::is_trivially_copyable_v<Cell>);
+
+std::ostream& operator<<(std::ostream& out, const Cell& cell);
+
+// One column, indexed 1..19 (index 0 is unused).
+using Column = Arr1<Cell, kRows>;
 
 constexpr bool isScorableLine(int row) { return (row >= 1 && row <= 6) || (row >= 10 && row <= 16); }
 // The thirteen scorable lines in row order.
@@ -33,8 +83,8 @@ struct Scorecard {
 
     // Start of every game: all 38 cells empty.
     void blank() {
-        UserScore.fill("");
-        PCScore.fill("");
+        UserScore.fill(Cell());
+        PCScore.fill(Cell());
     }
 };
 

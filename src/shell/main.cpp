@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
 
     // The effects are the wave files of the "sounds" folder beside the program.
     QtSoundOutput output(QCoreApplication::applicationDirPath() + "/sounds");
-    output.preload("Title");
+    output.preload(sounds::Title.name());
     Sound sound(&output);
     sound.SoundOn = true;
 

@@ -283,7 +283,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_ending) return;
     m_ending = true;
-    m_services.sound.PlaySound("doorshut");
+    m_services.sound.PlaySound(sounds::doorshut);
     savePosition();
     // A total waiting for its name goes in as "Return" would enter it; a game in progress ends
     // without a result; nothing of either runs again.

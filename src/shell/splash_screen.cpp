@@ -84,7 +84,7 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
 }
 
 void frmSplash::opened() {
-    m_sound.PlaySound("Title");
+    m_sound.PlaySound(sounds::Title);
     m_play->setFocus();
 }
 

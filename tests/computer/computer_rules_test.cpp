@@ -1,9 +1,13 @@
-// The computer's decision after one roll: which line it scores and which dice it keeps, for
+// The computer's decision after one roll, as a function of its column, the dice, the roll and
+// the round: which line it scores and which dice it keeps, and the turn facts behind them, for
 // hands and card states worked out by hand from its rules.
 
-#include "computer_test_support.h"
+#include "computer/computer_rules.h"
+#include "support/columns.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace quintabble;
 using namespace quintabble::testing;
@@ -20,15 +24,17 @@ struct DecisionCase {
     const char* held; // markers shown by the rules, dice 1 to 5
 };
 
-void decide(Table& t, const Column& card, int round, int roll, const std::array<int, 5>& dice) {
-    GameScreenModel& m = t.model();
-    m.card.PCScore = card;
-    m.Round = static_cast<std::int16_t>(round != 0 ? round : filledLines(card) + 1);
-    m.RollCount = roll;
-    for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = dice[d - 1];
-    // Markers left over from an earlier roll must not count.
-    for (int d = 1; d <= kDice; ++d) m.Held[d] = true;
-    t.computer().ChooseAfterRoll();
+// `round` 0: one more than the lines filled.
+Decision decide(const Column& card, int round, int roll, const std::array<int, 5>& faces) {
+    DiceValues dice{};
+    for (int d = 1; d <= kDice; ++d) dice[d] = faces[d - 1];
+    return chooseAfterRoll(card, dice, static_cast<Roll>(roll), round != 0 ? round : filledLines(card) + 1);
+}
+
+std::string heldText(const Decision& decision) {
+    std::string s;
+    for (int d = 1; d <= kDice; ++d) s += decision.held[d] ? '1' : '0';
+    return s;
 }
 
 const Column kEmpty{};
@@ -187,17 +193,19 @@ const DecisionCase kDecisions[] = {
     {"D29 last round, chance open: the 5 and the 6", allFilledBut({16}), 13, 1, {1, 2, 3, 5, 6}, 0, "00011"},
 };
 
-class Decision : public ::testing::TestWithParam<DecisionCase> {};
+// Each case is named by what it shows.
+void PrintTo(const DecisionCase& c, std::ostream* out) { *out << c.what; }
 
-TEST_P(Decision, ChoosesTheLineAndKeepsTheDice) {
+class DecisionAfterRoll : public ::testing::TestWithParam<DecisionCase> {};
+
+TEST_P(DecisionAfterRoll, ChoosesTheLineAndKeepsTheDice) {
     const DecisionCase& c = GetParam();
-    Table t;
-    decide(t, c.card, c.round, c.roll, c.dice);
-    EXPECT_EQ(t.model().SelectedLine, c.line) << c.what;
-    EXPECT_EQ(heldText(t.model()), c.held) << c.what;
+    const Decision decision = decide(c.card, c.round, c.roll, c.dice);
+    EXPECT_EQ(decision.line, c.line) << c.what;
+    EXPECT_EQ(heldText(decision), c.held) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(ComputerRules, Decision, ::testing::ValuesIn(kDecisions));
+INSTANTIATE_TEST_SUITE_P(ComputerRules, DecisionAfterRoll, ::testing::ValuesIn(kDecisions));
 
 TEST(TurnFacts, UpperForecastCountsWhatFilledUpperLinesLack) {
     const struct {
@@ -211,10 +219,9 @@ TEST(TurnFacts, UpperForecastCountsWhatFilledUpperLinesLack) {
         {kNine, 63, 1},
     };
     for (const auto& c : cases) {
-        Table t;
-        decide(t, c.card, 0, 1, {1, 1, 2, 3, 6});
-        EXPECT_EQ(t.computer().UpperForecast, c.forecast);
-        EXPECT_EQ(t.computer().BonusInReach, c.inReach);
+        const TurnFacts facts = decide(c.card, 0, 1, {1, 1, 2, 3, 6}).facts;
+        EXPECT_EQ(facts.UpperForecast, c.forecast);
+        EXPECT_EQ(facts.BonusInReach, c.inReach);
     }
 }
 
@@ -235,12 +242,11 @@ TEST(TurnFacts, WantedFacesGrowWithTheRounds) {
         {13, allFilledBut({11}), {0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}},
     };
     for (const auto& c : cases) {
-        Table t;
-        decide(t, c.card, c.round, 1, {1, 1, 2, 3, 6});
+        const TurnFacts facts = decide(c.card, c.round, 1, {1, 1, 2, 3, 6}).facts;
         Faces face{}, four{};
         for (int f = 1; f <= 6; ++f) {
-            face[f - 1] = t.computer().FaceWanted[f];
-            four[f - 1] = t.computer().FourWanted[f];
+            face[f - 1] = facts.FaceWanted[f];
+            four[f - 1] = facts.FourWanted[f];
         }
         EXPECT_EQ(face, c.faceWanted) << "round " << c.round;
         EXPECT_EQ(four, c.fourWanted) << "round " << c.round;
@@ -259,10 +265,9 @@ TEST(TurnFacts, PairsLowerFaceFirst) {
         {{4, 4, 4, 4, 1}, 0, 0},
     };
     for (const auto& c : cases) {
-        Table t;
-        decide(t, kEmpty, 0, 3, c.dice);
-        EXPECT_EQ(t.computer().PairLow, c.low);
-        EXPECT_EQ(t.computer().PairHigh, c.high);
+        const TurnFacts facts = decide(kEmpty, 0, 3, c.dice).facts;
+        EXPECT_EQ(facts.PairLow, c.low);
+        EXPECT_EQ(facts.PairHigh, c.high);
     }
 }
 

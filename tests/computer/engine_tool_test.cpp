@@ -1,8 +1,8 @@
 // The engine tool's protocol: each operation answered from the game's own engine, bad requests
 // answered with an error, and the built tool answering line by line.
 
-#include "computer_test_support.h"
 #include "sim_protocol.h"
+#include "support/game_table.h"
 
 #include <gtest/gtest.h>
 

@@ -70,7 +70,7 @@ struct Roller : quintabble::testing::Table {
     }
     void setFrame(int d, int frame) {
         model().DiceFrame[d] = frame;
-        model().DiceValue[d] = game.faceOfFrame(frame);
+        model().DiceValue[d] = faceOfFrame(frame);
     }
 };
 
@@ -107,7 +107,7 @@ TEST(ShakeAndRoll, ListedFrameSequences) {
     EXPECT_EQ(r.model().DiceValue[2], 5);
     // The value follows the frame all through the tumble.
     for (const Snapshot& s : r.snaps)
-        for (int d = 1; d <= kDice; ++d) EXPECT_EQ(s.values[d], r.game.faceOfFrame(s.frames[d]));
+        for (int d = 1; d <= kDice; ++d) EXPECT_EQ(s.values[d], faceOfFrame(s.frames[d]));
 }
 
 TEST(ShakeAndRoll, EachDieStartsOneStepAfterTheOneBefore) {

@@ -13,7 +13,7 @@ namespace {
 
 long rowSum(const Column& c, int first, int last) {
     long sum = 0;
-    for (int r = first; r <= last; ++r) sum += valueOf(c[r]);
+    for (int r = first; r <= last; ++r) sum += c[r].value();
     return sum;
 }
 
@@ -28,7 +28,7 @@ void expectTotalsAgree(const Column& c, const char* who) {
     EXPECT_EQ(c[9], blankIfZero(upper + (upper >= 63 ? 35 : 0)));
     EXPECT_EQ(c[17], blankIfZero(rowSum(c, 10, 16)));
     EXPECT_EQ(c[18], c[9]);
-    EXPECT_EQ(c[19], std::to_string(valueOf(c[18]) + valueOf(c[17])));
+    EXPECT_EQ(c[19], std::to_string(c[18].value() + c[17].value()));
 }
 
 // Starts a game and plays the roll-off until the user is to start (or the computer, when
@@ -38,8 +38,8 @@ std::uint64_t seedWhereFirstIs(bool userFirst) {
         GameFixture f(seed);
         f.game.pressNewGame();
         f.run();
-        while (f.m().FirstPlayer.empty()) f.roll();
-        if ((f.m().FirstPlayer == "ME") == userFirst) return seed;
+        while (f.m().FirstPlayer == Side::None) f.roll();
+        if ((f.m().FirstPlayer == Side::Me) == userFirst) return seed;
     }
 }
 
@@ -48,7 +48,7 @@ struct UserTurn : GameFixture {
     UserTurn() : GameFixture(seedWhereFirstIs(true)) {
         game.pressNewGame();
         run();
-        while (m().FirstPlayer.empty()) roll();
+        while (m().FirstPlayer == Side::None) roll();
         run();
     }
     void holdAll() {
@@ -91,8 +91,8 @@ TEST(WholeGame, EveryLineFilledOnceTotalsAgreeAndTheResultMatches) {
         expectTotalsAgree(card.PCScore, "pc");
         EXPECT_EQ(f.m().Round, 14);
 
-        const long user = valueOf(card.UserScore[19]);
-        const long pc = valueOf(card.PCScore[19]);
+        const long user = card.UserScore[19].value();
+        const long pc = card.PCScore[19].value();
         const std::string banner = user > pc   ? "*****     YOU  WIN     *****"
                                    : pc > user ? "*****     PC  WINS     *****"
                                                : "*****    DRAWN GAME    *****";
@@ -167,24 +167,24 @@ TEST(WholeGame, RollOffRepeatsOnEqualDiceUntilOneSideIsHigher) {
         EXPECT_EQ(f.m().Message[1], "LET'S SEE WHO GOES FIRST");
         EXPECT_FALSE(f.m().Dice[2].visible);
         rollOff(f);
-        if (!f.m().FirstPlayer.empty()) continue;
+        if (f.m().FirstPlayer != Side::None) continue;
         EXPECT_EQ(f.m().Message[4], "THE SAME - LET'S TRY AGAIN");
         f.run();
         EXPECT_EQ(f.m().Message[1], "THE SAME - LET'S TRY AGAIN");
         EXPECT_EQ(f.m().Message[4], "CLICK BELOW TO ROLL DICE");
         EXPECT_TRUE(f.waitingToRoll());
-        while (f.m().FirstPlayer.empty()) {
+        while (f.m().FirstPlayer == Side::None) {
             f.run();
             rollOff(f);
         }
         const bool userFirst = f.m().DiceValue[1] > f.m().DiceValue[3];
-        EXPECT_EQ(f.m().FirstPlayer, userFirst ? "ME" : "PC");
+        EXPECT_EQ(f.m().FirstPlayer, userFirst ? Side::Me : Side::PC);
         EXPECT_EQ(f.m().Message[4], userFirst ? "YOU MAY GO FIRST" : "PC WILL GO FIRST");
         // The decision stays 2 s, then all five dice are shown and the first turn begins.
         f.clock.advance(1.99);
         EXPECT_FALSE(f.m().Dice[2].visible);
         f.clock.advance(0.01);
-        EXPECT_EQ(f.m().Player, userFirst ? "ME" : "PC");
+        EXPECT_EQ(f.m().Player, userFirst ? Side::Me : Side::PC);
         if (userFirst) {
             for (int d = 1; d <= kDice; ++d) EXPECT_TRUE(f.m().Dice[d].visible);
         } else {
@@ -349,14 +349,14 @@ void bringTo(GameFixture& f, Stage stage) {
     }
     // The decisive roll-off press runs on to the user's first roll (after the computer's turn
     // when the computer starts).
-    while (f.m().FirstPlayer.empty()) f.roll();
+    while (f.m().FirstPlayer == Side::None) f.roll();
     if (stage == Stage::ComputerTurn) {
         f.roll();
         f.roll();
         f.roll();
         f.choose(f.firstOpenLine());
         f.game.pressRollDice();
-        while (f.m().Player != "PC") f.clock.step();
+        while (f.m().Player != Side::PC) f.clock.step();
         f.clock.advance(2.0);
         return;
     }

@@ -1,8 +1,9 @@
-// The Qt clock's wake-ups on a running event loop: order, never early, cancellation, and a
-// wake-up made from inside another one waits for the next turn of the loop. Delays are a few
-// milliseconds of real time.
+// The Qt clock's wake-ups on a running event loop: order, never early, cancellation, a wake-up
+// made from inside another one waits for the next turn of the loop, and the game's pauses run on
+// it. Delays are a few milliseconds of real time.
 
 #include "platform/qt_clock.h"
+#include "platform/scheduler.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -82,4 +83,27 @@ TEST(QtClock, DestroyedWithWakeUpsPendingRunsNone) {
     }
     QTest::qWait(5);
     EXPECT_FALSE(ran);
+}
+
+namespace {
+Task<> pauses(Scheduler& scheduler, std::vector<double>& ended) {
+    for (const double seconds : {0.004, 0.002, 0.006}) {
+        co_await scheduler.pause(seconds);
+        ended.push_back(scheduler.clock().now());
+    }
+}
+} // namespace
+
+TEST(QtClock, ThePausesOfTheGameEndOnItNoEarlierThanTheirTime) {
+    QtClock clock;
+    Scheduler scheduler(clock);
+    std::vector<double> ended;
+    const double start = clock.now();
+    scheduler.run(pauses(scheduler, ended));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scheduler.running(); }, 2000));
+    ASSERT_EQ(ended.size(), 3u);
+    EXPECT_GE(ended[0] - start, 0.004);
+    EXPECT_GE(ended[1] - ended[0], 0.002);
+    EXPECT_GE(ended[2] - ended[1], 0.006);
+    EXPECT_EQ(clock.pending(), 0u);
 }

@@ -81,9 +81,9 @@ TEST(Pause, ATimerFiringEarlyDoesNotEndIt) {
     struct EarlyClock final : Clock {
         VirtualClock inner;
         double now() const override { return inner.now(); }
-        Id schedule(double at, std::function<void()> fn) override {
-            return inner.schedule(at - now() > 0.01 ? at - 0.001 : at, std::move(fn));
-        }
+        double early(double at) const { return at - now() > 0.01 ? at - 0.001 : at; }
+        Id wakeAt(double at, Sleeper& sleeper) override { return inner.wakeAt(early(at), sleeper); }
+        Id schedule(double at, std::function<void()> fn) override { return inner.schedule(early(at), std::move(fn)); }
         void cancel(Id id) override { inner.cancel(id); }
         std::size_t pending() const override { return inner.pending(); }
     } clock;

@@ -1,6 +1,7 @@
 // The generated sound effects: every one present, plain 16-bit PCM, a sensible length, headroom,
 // no click at either end, and the same bytes on every run.
 
+#include "platform/sound.h"
 #include "platform/wav_decoder.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +14,49 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 using namespace quintabble;
 
 namespace {
 
 struct Effect {
-    const char* name;
+    std::string_view name;
     double shortest; // seconds
     double longest;
 };
 
-// The dice cup shakes for 2.92 s, and its rattle is made to fill that shake.
-const Effect kEffects[] = {
-    {"title", 0.5, 2.5}, {"doorshut", 0.3, 1.5},  {"chimes", 0.5, 2.5},   {"stupidlaugh", 0.5, 2.5},
-    {"tada", 0.5, 2.5},  {"help", 0.5, 2.5},      {"applause", 1.5, 4.0}, {"laugh", 0.5, 2.5},
-    {"fart", 0.3, 2.0},  {"shakedice", 2.8, 3.0}, {"rolldice", 0.3, 1.2}, {"rolldiceend", 0.1, 0.6},
-};
+// How long each effect of the game's table may last. The dice cup shakes for 2.92 s, and its
+// rattle is made to fill that shake.
+double lengthLimit(SoundEffect effect, bool longest) {
+    switch (effect) {
+    case SoundEffect::Applause: return longest ? 4.0 : 1.5;
+    case SoundEffect::DoorShut: return longest ? 1.5 : 0.3;
+    case SoundEffect::Fart: return longest ? 2.0 : 0.3;
+    case SoundEffect::ShakeDice: return longest ? 3.0 : 2.8;
+    case SoundEffect::RollDice: return longest ? 1.2 : 0.3;
+    case SoundEffect::RollDiceEnd: return longest ? 0.6 : 0.1;
+    case SoundEffect::Title:
+    case SoundEffect::Chimes:
+    case SoundEffect::StupidLaugh:
+    case SoundEffect::Tada:
+    case SoundEffect::Help:
+    case SoundEffect::Laugh: return longest ? 2.5 : 0.5;
+    }
+    return 0;
+}
+
+std::vector<Effect> effects() {
+    std::vector<Effect> all;
+    for (std::size_t i = 0; i < kSoundEffects; ++i) {
+        const auto effect = static_cast<SoundEffect>(i);
+        all.push_back({soundFile(effect), lengthLimit(effect, false), lengthLimit(effect, true)});
+    }
+    return all;
+}
+
+QString wavName(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())) + ".wav"; }
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -48,9 +75,9 @@ double peakDb(const PcmSound& sound, std::size_t firstFrame, std::size_t frameCo
 } // namespace
 
 TEST(SoundSynth, EveryEffectIsAShortCleanPcmFile) {
-    for (const Effect& effect : kEffects) {
+    for (const Effect& effect : effects()) {
         SCOPED_TRACE(effect.name);
-        const QByteArray bytes = readAll(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/%1.wav").arg(effect.name));
+        const QByteArray bytes = readAll(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/") + wavName(effect.name));
         ASSERT_GT(bytes.size(), 44);
         // The header says uncompressed 16-bit PCM.
         EXPECT_EQ(bytes.mid(0, 4), "RIFF");
@@ -79,10 +106,10 @@ TEST(SoundSynth, SameBytesOnEveryRun) {
     ASSERT_TRUE(scratch.isValid());
     const QString folder = scratch.filePath(QStringLiteral("made/again"));
     EXPECT_EQ(QProcess::execute(QStringLiteral(QUINTABBLE_SOUND_SYNTH), {folder}), 0);
-    for (const Effect& effect : kEffects) {
+    for (const Effect& effect : effects()) {
         SCOPED_TRACE(effect.name);
-        const QByteArray again = readAll(folder + QStringLiteral("/%1.wav").arg(effect.name));
+        const QByteArray again = readAll(folder + "/" + wavName(effect.name));
         EXPECT_FALSE(again.isEmpty());
-        EXPECT_TRUE(again == readAll(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/%1.wav").arg(effect.name)));
+        EXPECT_TRUE(again == readAll(QStringLiteral(QUINTABBLE_SOUNDS_DIR "/") + wavName(effect.name)));
     }
 }

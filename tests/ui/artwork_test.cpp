@@ -2,6 +2,7 @@
 // the arrow's clear ground and direction, and the pips a player reads off each resting die.
 
 #include "game/artwork.h"
+#include "game/dice_frames.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,9 +16,6 @@
 using quintabble::ui::Graphics;
 
 namespace {
-
-// The faces uppermost on frames 1, 5, 9, 13, 17 and 21, as the frame model has them.
-constexpr std::array<int, 6> kRestingFace{1, 3, 2, 6, 4, 5};
 
 Graphics& store() {
     static Graphics pictures;
@@ -144,7 +142,7 @@ TEST_P(ArtworkAtRatio, EachRestingFrameShowsItsFaceOnTop) {
             EXPECT_LT(blob.area, 90 * ratio * ratio);
             ++pips;
         }
-        EXPECT_EQ(pips, kRestingFace[std::size_t(group)]);
+        EXPECT_EQ(pips, quintabble::faceOfFrame(frame));
     }
 }
 

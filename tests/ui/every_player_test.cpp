@@ -82,11 +82,11 @@ struct Program {
         key(Qt::Key_Space); // "Play Game"
         ASSERT_EQ(focus(), game()->newGameButton());
         key(Qt::Key_Space); // "NEW GAME"
-        while (m().FirstPlayer.empty()) {
+        while (m().FirstPlayer == Side::None) {
             ASSERT_EQ(focus(), game()->rollDiceButton());
             key(Qt::Key_Space); // the roll-off
         }
-        ASSERT_EQ(m().Player, "ME");
+        ASSERT_EQ(m().Player, Side::Me);
         ASSERT_EQ(m().RollCount, 1);
     }
     void rollBy(Qt::Key k) {

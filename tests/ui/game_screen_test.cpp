@@ -56,7 +56,7 @@ TEST(GameScreenView, RightAfterLoad) {
         EXPECT_FALSE(s.screen->holdButton(d)->isVisible());
         const int frame = s.m().DiceFrame[d];
         EXPECT_EQ((frame - 1) % 4, 0) << "a resting frame";
-        EXPECT_EQ(s.m().DiceValue[d], s.m().FrameFace[(frame + 3) / 4]);
+        EXPECT_EQ(s.m().DiceValue[d], faceOfFrame(frame));
         EXPECT_FALSE(s.screen->diceWidget(d)->pixmap().isNull());
     }
     for (int r = 1; r <= kArrows; ++r) EXPECT_FALSE(s.screen->arrowWidget(r)->isVisible());
@@ -97,8 +97,8 @@ TEST(GameScreenView, OneHumanTurnByClickingTheButtons) {
         s.random = SeededRandom(100 + attempt);
         s.click(s.screen->newGameButton());
         EXPECT_FALSE(s.screen->newGameButton()->isVisible());
-        while (s.m().FirstPlayer.empty()) s.click(s.screen->rollDiceButton());
-        if (s.m().FirstPlayer != "ME") continue;
+        while (s.m().FirstPlayer == Side::None) s.click(s.screen->rollDiceButton());
+        if (s.m().FirstPlayer != Side::Me) continue;
 
         EXPECT_EQ(s.screen->messageWidget(1)->text(), "*****    YOUR  TURN    *****");
         EXPECT_EQ(s.screen->rollDiceButton()->text(), "Roll Dice");

@@ -55,7 +55,7 @@ TEST_F(OptionsScreen, AClickSwitchesTheSoundAtOnce) {
     QTest::mouseClick(option(0), Qt::LeftButton);
     EXPECT_FALSE(sound.SoundOn);
     EXPECT_FALSE(option(1)->isChecked()) << "one group: exactly one is selected";
-    sound.PlaySound("chimes");
+    sound.PlaySound(sounds::chimes);
     EXPECT_TRUE(output.names.empty());
 
     QTest::mouseClick(option(1), Qt::LeftButton);

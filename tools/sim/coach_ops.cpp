@@ -7,7 +7,7 @@
 #include "sim_protocol.h"
 
 #include "coach/advice.h"
-#include "scoring/calc_score.h"
+#include "scoring/line_scoring.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,16 +54,14 @@ coach::ColumnReading readColumnField(RequestFields& fields) {
 }
 
 // Games of one column alone, every decision the table's best, every line scored by the game's
-// own scoring pass.
-void playOptimalGames(Engine& engine, RandomSource& random, long games, Tally& tally) {
+// own line scoring.
+void playOptimalGames(RandomSource& random, long games, Tally& tally) {
     const coach::StrategyTable& table = strategyTable();
-    GameScreenModel& m = engine.model();
-    m.Player = "PC";
     for (long g = 0; g < games; ++g) {
-        m.card.blank();
+        Column column{};
         int extraBonus = 0;
         for (int turn = 1; turn <= coach::kLines; ++turn) {
-            const coach::TurnAdvisor advisor(table, coach::readColumn(m.card.PCScore));
+            const coach::TurnAdvisor advisor(table, coach::readColumn(column));
             coach::Dice dice{};
             coach::Choice choice;
             for (int roll = 1; roll <= 3 && choice.line == 0; ++roll) {
@@ -71,12 +69,13 @@ void playOptimalGames(Engine& engine, RandomSource& random, long games, Tally& t
                     if (!choice.hold[d]) dice[d] = random.draw(6) + 1;
                 choice = advisor.best(dice, roll);
             }
-            for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = dice[d - 1];
-            m.SelectedLine = choice.line;
-            CalcScore(m);
-            extraBonus += m.ExtraBonus;
+            DiceValues values{};
+            std::copy(dice.begin(), dice.end(), values.begin() + 1);
+            const ScoredLine scored = scoreLine(column, values, choice.line);
+            column = scored.column;
+            extraBonus += scored.extraBonus;
         }
-        tally.add(m.card.PCScore, extraBonus);
+        tally.add(column, extraBonus);
     }
 }
 
@@ -121,11 +120,9 @@ QJsonObject simulateStrategyOp(Session&, const QJsonObject& request) {
     fields.oneOf("strategy", {"optimal"});
     if (!fields.ok()) return errorReply(fields.error());
 
-    Engine engine;
     SeededRandom random(static_cast<std::uint64_t>(seed));
-    engine.sound.setOutput(nullptr);
     Tally tally;
-    playOptimalGames(engine, random, games, tally);
+    playOptimalGames(random, games, tally);
 
     QJsonObject lineMeans;
     for (const int r : kScorableLines) lineMeans.insert(QString::number(r), tally.lineSums[r] / double(tally.games));

@@ -27,11 +27,11 @@ Task<> PlayAlone(Game* game, long games, Tally* tally) {
 void Tally::add(const Column& column, int extraBonus) {
     ++games;
     // Running mean and sum of squared differences, steady over millions of games.
-    const double total = static_cast<double>(valueOf(column[19]));
+    const double total = static_cast<double>(column[19].value());
     const double delta = total - mean;
     mean += delta / double(games);
     sumOfSquares += delta * (total - mean);
-    for (const int r : kScorableLines) lineSums[r] += static_cast<double>(valueOf(column[r]));
+    for (const int r : kScorableLines) lineSums[r] += static_cast<double>(column[r].value());
     if (column[8] == "35") ++bonusGames;
     extraBonusSum += extraBonus;
 }

@@ -5,7 +5,8 @@
 #include "sim_engine.h"
 #include "sim_protocol.h"
 
-#include "scoring/calc_score.h"
+#include "computer/computer_rules.h"
+#include "scoring/line_scoring.h"
 
 #include <cmath>
 
@@ -17,14 +18,20 @@ const QStringList kPlayers{"ME", "PC"};
 
 Column toColumn(const std::vector<QString>& cells) {
     Column column{};
-    for (int r = 1; r <= kRows; ++r) column[r] = cells[r - 1].toStdString();
+    for (int r = 1; r <= kRows; ++r) column[r] = Cell(cells[r - 1].toStdString());
     return column;
 }
 
 QJsonArray fromColumn(const Column& column) {
     QJsonArray array;
-    for (int r = 1; r <= kRows; ++r) array.append(QString::fromStdString(column[r]));
+    for (int r = 1; r <= kRows; ++r) array.append(QString::fromUtf8(column[r].text()));
     return array;
+}
+
+DiceValues toDice(const std::vector<int>& values) {
+    DiceValues dice{};
+    for (int d = 1; d <= kDice; ++d) dice[d] = values[d - 1];
+    return dice;
 }
 
 template <class Array> QJsonArray fromInts(const Array& values, int first, int last) {
@@ -33,9 +40,9 @@ template <class Array> QJsonArray fromInts(const Array& values, int first, int l
     return array;
 }
 
-QJsonArray heldMarkers(const GameScreenModel& m) {
+QJsonArray fromBools(const Arr1<bool, kDice>& held) {
     QJsonArray array;
-    for (int d = 1; d <= kDice; ++d) array.append(m.Held[d]);
+    for (int d = 1; d <= kDice; ++d) array.append(held[d]);
     return array;
 }
 
@@ -54,7 +61,7 @@ void requireOpenLine(RequestFields& fields, const Column& column) {
 
 QJsonObject scoreOp(Session&, const QJsonObject& request) {
     RequestFields fields(request);
-    const QString player = fields.oneOf("player", kPlayers);
+    fields.oneOf("player", kPlayers);
     const Column column = toColumn(fields.column("column"));
     const std::vector<int> dice = fields.integers("dice", kDice, 1, 6);
     const int line = static_cast<int>(fields.integer("line", 1, 16));
@@ -62,29 +69,15 @@ QJsonObject scoreOp(Session&, const QJsonObject& request) {
     if (fields.ok() && !isOpen(column, line)) fields.fail(QString("line %1 is not open in \"column\"").arg(line));
     if (!fields.ok()) return errorReply(fields.error());
 
-    Engine engine;
-    GameScreenModel& m = engine.model();
-    m.Player = player.toStdString();
-    // The human's pass starts from the snapshot; the computer's from its live cells.
-    if (player == "ME") {
-        m.UserCard = column;
-        m.card.UserScore = column;
-    } else {
-        m.card.PCScore = column;
-    }
-    for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = dice[d - 1];
-    m.SelectedLine = line;
-    // A text the pass can never write: still there afterwards means line 3 was not written.
-    const std::string unwritten(1, '\0');
-    m.Message[3] = unwritten;
-    engine.game.CalcScore();
-
+    // Both players' passes score alike; they differ only in which column the screen shows.
+    const ScoredLine scored = scoreLine(column, toDice(dice), line);
+    const auto message3 = scored.message3();
     return QJsonObject{
-        {"column", fromColumn(player == "ME" ? m.card.UserScore : m.card.PCScore)},
-        {"line_score", m.LineScore},
-        {"extra_bonus", m.ExtraBonus},
-        {"message2", QString::fromStdString(m.Message[2])},
-        {"message3", m.Message[3] == unwritten ? QJsonValue() : QJsonValue(QString::fromStdString(m.Message[3]))},
+        {"column", fromColumn(scored.column)},
+        {"line_score", scored.lineScore},
+        {"extra_bonus", scored.extraBonus},
+        {"message2", QString::fromStdString(scored.message2())},
+        {"message3", message3 ? QJsonValue(QString::fromStdString(*message3)) : QJsonValue()},
     };
 }
 
@@ -97,25 +90,17 @@ QJsonObject decideOp(Session&, const QJsonObject& request) {
     requireOpenLine(fields, column);
     if (!fields.ok()) return errorReply(fields.error());
 
-    Engine engine;
-    GameScreenModel& m = engine.model();
-    m.Player = "PC";
-    m.card.PCScore = column;
-    for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = dice[d - 1];
-    m.RollCount = roll;
-    m.Round = static_cast<std::int16_t>(round);
-    ComputerPlayer& pc = engine.game.computer();
-    pc.ChooseAfterRoll();
-
+    const Decision decision = chooseAfterRoll(column, toDice(dice), static_cast<Roll>(roll), round);
+    const TurnFacts& facts = decision.facts;
     return QJsonObject{
-        {"line", m.SelectedLine},
-        {"held", heldMarkers(m)},
-        {"face_wanted", fromInts(pc.FaceWanted, 1, 6)},
-        {"four_wanted", fromInts(pc.FourWanted, 1, 6)},
-        {"upper_forecast", pc.UpperForecast},
-        {"bonus_in_reach", pc.BonusInReach},
-        {"pair_low", pc.PairLow},
-        {"pair_high", pc.PairHigh},
+        {"line", decision.line},
+        {"held", fromBools(decision.held)},
+        {"face_wanted", fromInts(facts.FaceWanted, 1, 6)},
+        {"four_wanted", fromInts(facts.FourWanted, 1, 6)},
+        {"upper_forecast", facts.UpperForecast},
+        {"bonus_in_reach", facts.BonusInReach},
+        {"pair_low", facts.PairLow},
+        {"pair_high", facts.PairHigh},
     };
 }
 
@@ -136,17 +121,16 @@ QJsonObject turnOp(Session&, const QJsonObject& request) {
     m.Round = static_cast<std::int16_t>(round);
     for (int d = 1; d <= kDice; ++d) {
         m.DiceFrame[d] = frames[d - 1];
-        m.DiceValue[d] = engine.game.faceOfFrame(frames[d - 1]);
+        m.DiceValue[d] = faceOfFrame(frames[d - 1]);
         m.Dice[d].picture = frames[d - 1];
     }
 
     QJsonArray rolls;
-    ComputerPlayer& pc = engine.game.computer();
-    pc.rollFinished = [&] {
+    engine.game.onComputerRollDone = [&] {
         rolls.append(QJsonObject{
             {"frames", fromInts(m.DiceFrame, 1, kDice)},
             {"dice", fromInts(m.DiceValue, 1, kDice)},
-            {"held", heldMarkers(m)},
+            {"held", fromBools(m.Held)},
             {"message2", QString::fromStdString(m.Message[2])},
         });
     };

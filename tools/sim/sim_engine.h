@@ -30,7 +30,7 @@ struct Engine {
     ProgramState program;
     Game game{scheduler, random, sound, program};
 
-    // Loaded as the game screen is: word tables, resting dice, arrows.
+    // Loaded as the game screen is: resting dice, arrows.
     Engine() { game.load(); }
     GameScreenModel& model() { return game.model(); }
 };

@@ -1,11 +1,16 @@
 // quintabble-sound-synth OUTDIR: makes every sound effect of the game as a wave file in OUTDIR.
 // Each sound is synthesised from a fixed seed, so the files are the same on every build.
+// quintabble-sound-synth --list: the names of those files, without ".wav", one a line.
 
 #include "dsp.h"
+
+#include "platform/sound.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace synth {
@@ -465,23 +470,38 @@ Signal rollDiceEnd() {
     return out;
 }
 
-struct Recipe {
-    const char* fileName;
-    Signal (*make)();
-};
-
-const Recipe kRecipes[] = {
-    {"title.wav", title}, {"doorshut.wav", doorShut},   {"chimes.wav", chimes},     {"stupidlaugh.wav", stupidLaugh},
-    {"tada.wav", tada},   {"help.wav", help},           {"applause.wav", applause}, {"laugh.wav", laugh},
-    {"fart.wav", fart},   {"shakedice.wav", shakeDice}, {"rolldice.wav", rollDice}, {"rolldiceend.wav", rollDiceEnd},
-};
+// The recipe of each effect of the game's table; a new effect without one is a compiler warning.
+Signal make(quintabble::SoundEffect effect) {
+    using quintabble::SoundEffect;
+    switch (effect) {
+    case SoundEffect::Title: return title();
+    case SoundEffect::DoorShut: return doorShut();
+    case SoundEffect::Chimes: return chimes();
+    case SoundEffect::StupidLaugh: return stupidLaugh();
+    case SoundEffect::Tada: return tada();
+    case SoundEffect::Help: return help();
+    case SoundEffect::Applause: return applause();
+    case SoundEffect::Laugh: return laugh();
+    case SoundEffect::Fart: return fart();
+    case SoundEffect::ShakeDice: return shakeDice();
+    case SoundEffect::RollDice: return rollDice();
+    case SoundEffect::RollDiceEnd: return rollDiceEnd();
+    }
+    return {};
+}
 
 } // namespace
 } // namespace synth
 
 int main(int argc, char** argv) {
+    using quintabble::SoundEffect;
+    if (argc == 2 && std::string_view(argv[1]) == "--list") {
+        for (const std::string_view file : quintabble::kSoundFiles)
+            std::printf("%.*s\n", int(file.size()), file.data());
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR | --list\n", argv[0]);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -491,9 +511,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s: %s\n", argv[1], error.message().c_str());
         return 1;
     }
-    for (const synth::Recipe& recipe : synth::kRecipes) {
-        if (!synth::writeWave(folder / recipe.fileName, recipe.make())) {
-            std::fprintf(stderr, "cannot write %s\n", (folder / recipe.fileName).c_str());
+    for (std::size_t i = 0; i < quintabble::kSoundEffects; ++i) {
+        const auto effect = static_cast<SoundEffect>(i);
+        const std::filesystem::path file = folder / (std::string(quintabble::soundFile(effect)) + ".wav");
+        if (!synth::writeWave(file, synth::make(effect))) {
+            std::fprintf(stderr, "cannot write %s\n", file.c_str());
             return 1;
         }
     }

@@ -2,7 +2,7 @@
 // lines, the "HELD" markers, the sounds and the arrow, with the time it happens, and the length
 // of every pause in order.
 
-#include "computer_test_support.h"
+#include "support/game_table.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ void dirtyTheScreen(GameScreenModel& m) {
     for (int d = 1; d <= kDice; ++d) m.Held[d] = true;
     m.Choice[7 - 1].checked = true;
     m.Choice[12].checked = true;
-    m.Player = "ME";
+    m.Player = Side::Me;
 }
 
 TEST(ComputerTurn, FiveSixesOnTheFirstRollStopAtOnce) {
@@ -125,7 +125,7 @@ TEST(ComputerTurn, FiveSixesOnTheFirstRollStopAtOnce) {
     EXPECT_EQ(m.SelectedLine, 15);
     EXPECT_EQ(m.card.PCScore[15], "50");
     EXPECT_EQ(m.card.PCScore[19], "50");
-    EXPECT_EQ(m.Player, "PC");
+    EXPECT_EQ(m.Player, Side::PC);
     for (const int r : kScorableLines) EXPECT_FALSE(m.Choice[r].checked) << r;
     EXPECT_FALSE(t.random.ranOut);
     EXPECT_FALSE(t.scheduler.running());

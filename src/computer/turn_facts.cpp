@@ -1,0 +1,128 @@
+// What the computer sees in a roll: the turn facts its rules are built on, worked out afresh
+// after every roll, and the marker operations through which those rules keep dice. Also the
+// whole decision after a roll, as the computer's turn and the tools ask for it.
+
+#include "computer/rule_book.h"
+
+namespace quintabble {
+
+RuleBook::RuleBook(const Column& column, const DiceValues& dice, Roll roll, int round)
+    : m_column(column), DiceValue(dice), RollCount(static_cast<int>(roll)), Round(round) {}
+
+RuleBook::RuleBook(const Column& column, const TurnFacts& facts) : TurnFacts(facts), m_column(column) {}
+
+void RuleBook::Assess() {
+    // 1. Every face whose upper line is open is worth keeping.
+    for (int f = 1; f <= kFaces; ++f) {
+        FourWanted[f] = 0;
+        FaceWanted[f] = lineOpen(f) ? 1 : 0;
+    }
+    // 2.
+    FaceCount = countFaces(DiceValue);
+    // 3. Each filled upper line falls short of four dice of its face by what it lacks.
+    UpperForecast = 84;
+    for (int f = 1; f <= kFaces; ++f) {
+        FaceLeft[f] = FaceCount[f];
+        if (!lineOpen(f)) UpperForecast = UpperForecast - 4 * f + static_cast<int>(m_column[f].value());
+    }
+    // 4.
+    BonusInReach = UpperForecast >= 63 ? 1 : 0;
+    // 5. Three of a kind wants the high faces, and lower ones as the rounds run out.
+    if (lineOpen(10)) {
+        FaceWanted[5] = FaceWanted[6] = 1;
+        if (Round >= 10)
+            for (int f = 14 - Round; f <= 4; ++f) FaceWanted[f] = 1;
+    }
+    // 6. The same for four of a kind.
+    if (lineOpen(11)) {
+        FourWanted[5] = FourWanted[6] = 1;
+        if (Round >= 10)
+            for (int f = 14 - Round; f <= 4; ++f) FourWanted[f] = 1;
+    }
+    // 7.
+    SelectedLine = 0;
+    HoldDecided = false;
+    Held.fill(false);
+    // 8. Pairs, lower face first.
+    PairLow = 0;
+    PairHigh = 0;
+    for (int f = 1; f <= kFaces; ++f) {
+        if (FaceCount[f] == 2) {
+            if (PairLow == 0)
+                PairLow = f;
+            else
+                PairHigh = f;
+        }
+    }
+}
+
+// --- marker operations ---------------------------------------------------------------------
+
+void RuleBook::HoldFace(int face) {
+    for (int d = 1; d <= kDice; ++d)
+        if (DiceValue[d] == face) Held[d] = true;
+}
+
+void RuleBook::HoldRun(int low, int high) {
+    // One die of each face of the range, the lowest-numbered die that shows it.
+    for (int d = 1; d <= kDice; ++d) {
+        const int v = DiceValue[d];
+        if (low <= v && v <= high && FaceLeft[v] != 0) {
+            Held[d] = true;
+            FaceLeft[v] = 0;
+        }
+    }
+}
+
+void RuleBook::ResetFaceLeft() {
+    for (int f = 1; f <= kFaces; ++f) FaceLeft[f] = FaceCount[f];
+}
+
+void RuleBook::MarkFacesPresent() {
+    for (int f = 1; f <= kFaces; ++f)
+        if (FaceLeft[f] > 0) FaceLeft[f] = 1;
+}
+
+// --- facts ---------------------------------------------------------------------------------
+
+int RuleBook::countOf(const Arr1<int, kFaces>& wanted) {
+    int count = 0;
+    for (int f = 1; f <= kFaces; ++f) count += wanted[f] == 1 ? 1 : 0;
+    return count;
+}
+
+int RuleBook::presentIn(int low, int high) const {
+    int sum = 0;
+    for (int f = low; f <= high; ++f) sum += FaceLeft[f];
+    return sum;
+}
+
+// --- the decision --------------------------------------------------------------------------
+
+TurnFacts assess(const Column& column, const DiceValues& dice, int round) {
+    RuleBook book(column, dice, Roll::First, round);
+    book.Assess();
+    return book;
+}
+
+Decision decide(const Column& column, const DiceValues& dice, Roll roll, int round) {
+    RuleBook book(column, dice, roll, round);
+    book.Assess();
+    book.MadeHandRules();
+    if (book.SelectedLine == 0 && roll != Roll::Third) book.DrawRules();
+    return book.decision();
+}
+
+int endOfTurnChoice(const Column& column, const TurnFacts& facts) {
+    RuleBook book(column, facts);
+    book.EndOfTurnChoice();
+    return book.SelectedLine;
+}
+
+Decision chooseAfterRoll(const Column& column, const DiceValues& dice, Roll roll, int round) {
+    Decision decision = decide(column, dice, roll, round);
+    if (decision.line == 0 && roll == Roll::Third) decision.line = endOfTurnChoice(column, decision.facts);
+    return decision;
+}
+
+} // namespace quintabble

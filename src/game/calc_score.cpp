@@ -1,0 +1,20 @@
+#include "game/calc_score.h"
+
+#include "scoring/line_scoring.h"
+
+namespace quintabble {
+
+void CalcScore(GameScreenModel& m) {
+    const bool human = m.Player == Side::Me;
+    const ScoredLine scored = scoreLine(human ? m.UserCard : m.card.PCScore, m.DiceValue, m.SelectedLine);
+
+    for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = scored.faceCount[f];
+    m.LineScore = scored.lineScore;
+    m.ExtraBonus = scored.extraBonus;
+    if (const auto bonusText = scored.message3()) m.Message[3] = *bonusText;
+    m.Message[2] = scored.message2();
+    m.CardWork = scored.column;
+    (human ? m.card.UserScore : m.card.PCScore) = scored.column;
+}
+
+} // namespace quintabble

@@ -1,0 +1,14 @@
+#pragma once
+// CalcScore: one scoring pass on the game screen. It scores the dice on `SelectedLine` of the
+// `Player`'s column and writes the result into the screen's model: the column's cells, the
+// working copy `CardWork`, `FaceCount`, `LineScore`, `ExtraBonus`, the score message in Message(2)
+// and, only when the extra bonus is earned, its message in Message(3). The human's pass starts
+// from the snapshot `UserCard`, so every preview starts afresh; the computer's from its cells.
+
+#include "game/game_screen_model.h"
+
+namespace quintabble {
+
+void CalcScore(GameScreenModel& model);
+
+} // namespace quintabble

@@ -1,0 +1,63 @@
+// The computer's turn as a watcher sees it: three rolls at most, a still moment after each to
+// size up the dice, the "HELD" markers of the dice it keeps, and at the end the one line it
+// scores, pointed at with the arrow. What it keeps and what it scores are the computer's rules
+// (computer/computer_rules.h); this is their pacing on the game screen.
+
+#include "computer/computer_rules.h"
+#include "game/calc_score.h"
+#include "game/game.h"
+
+namespace quintabble {
+
+namespace {
+const char* const kRollMessages[] = {"", "FIRST DICE ROLL", "SECOND DICE ROLL", "THIRD DICE ROLL"};
+} // namespace
+
+Task<> Game::PCTurn() {
+    GameScreenModel& m = m_model;
+
+    // Start of the turn.
+    for (const int r : kScorableLines) m.Choice[r].checked = false;
+    m.Player = Side::PC;
+    m.Message[1] = "*****    PC's  TURN    *****";
+    m.Message[2] = m.Message[3] = m.Message[4] = "";
+    for (int d = 1; d <= kDice; ++d) m.Held[d] = false;
+
+    // The facts of the last roll, for the end-of-turn choice.
+    TurnFacts facts;
+    // After three rolls with no line chosen RollCount reads 4; an early stop keeps the roll's number.
+    for (m.RollCount = 1; m.RollCount <= 3; ++m.RollCount) {
+        m.Message[4] = kRollMessages[m.RollCount];
+        co_await ShakeAndRoll();
+        co_await pause(1.0);
+        // The assessment and the decision: all markers hidden, then the new ones shown at once.
+        const Decision decision = decide(m.card.PCScore, m.DiceValue, static_cast<Roll>(m.RollCount), m.Round);
+        facts = decision.facts;
+        for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = facts.FaceCount[f];
+        m.SelectedLine = decision.line;
+        m.Held = decision.held;
+        m.Message[2] = "";
+        co_await pause(2.0);
+        // Standing on this roll: every die is kept.
+        if (m.SelectedLine != 0 && m.RollCount != 3)
+            for (int d = 1; d <= kDice; ++d) m.Held[d] = true;
+        if (m.RollCount != 3) {
+            m.Message[2] = "HOLDING NONE";
+            for (int d = 1; d <= kDice; ++d)
+                if (m.isHeld(d)) m.Message[2] = "";
+        }
+        if (onComputerRollDone) onComputerRollDone();
+        if (m.SelectedLine != 0) break;
+    }
+
+    // End of the turn.
+    if (m.SelectedLine == 0) m.SelectedLine = endOfTurnChoice(m.card.PCScore, facts);
+    m.Message[4] = "";
+    CalcScore(m);
+    if (m.LineScore == 0) PlaySound(sounds::help);
+    if (m.LineScore == 50 || m.ExtraBonus == 100) PlaySound(sounds::tada);
+    co_await AnimateArrow(m.SelectedLine);
+    co_await pause(1.2);
+}
+
+} // namespace quintabble

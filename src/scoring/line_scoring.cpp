@@ -1,0 +1,72 @@
+// One scoring pass: the selected line from the dice, the extra five-of-a-kind bonus, the upper
+// bonus and every total. Nothing is kept between passes: the human's previews each start again
+// from the column as it stood before the choice, so trying several lines never accumulates.
+
+#include "scoring/line_scoring.h"
+
+namespace quintabble {
+
+namespace {
+
+long sumOfRows(const Column& column, int first, int last) {
+    long sum = 0;
+    for (int r = first; r <= last; ++r) sum += column[r].value();
+    return sum;
+}
+
+Cell blankIfZero(long value) { return value == 0 ? Cell() : Cell::number(value); }
+
+} // namespace
+
+ScoredLine scoreLine(const Column& column, const DiceValues& dice, int line) {
+    // 1. Working copy.
+    ScoredLine s{column, countFaces(dice), line};
+    Column& w = s.column;
+
+    // 4. A further five of a kind, once line 15 holds a non-zero score, earns 100 whatever line
+    //    is chosen; a line 15 scored "0" never does.
+    if (!w[15].empty() && w[15].value() != 0 && fiveOfAKind(s.faceCount)) {
+        s.extraBonus = kExtraBonus;
+        w[15] = Cell::number(w[15].value() + kExtraBonus);
+    }
+
+    // 5, 6. The selected line; an extra five of a kind is a joker on the straights.
+    s.lineScore = linePoints(line, s.faceCount, s.extraBonus != 0);
+    if (isScorableLine(line)) w[line] = Cell::number(s.lineScore);
+
+    // 7. Totals.
+    w[7] = blankIfZero(sumOfRows(w, 1, 6));
+    if (w[7].value() >= kUpperBonusThreshold) w[8] = Cell::number(kUpperBonus); // once earned it stays
+    w[9] = blankIfZero(w[7].value() + w[8].value());
+    w[17] = blankIfZero(sumOfRows(w, 10, 16));
+    w[18] = w[9];
+    w[19] = Cell::number(w[18].value() + w[17].value());
+    return s;
+}
+
+std::string ScoredLine::message2() const {
+    const std::string scored = "SCORE " + N(lineScore) + " FOR ";
+    if (line >= 1 && line <= 6) {
+        const int n = faceCount[line];
+        const std::string countWord = n == 0 ? "NO" : NumberWord[n];
+        const std::string faceWord = std::string(NumberWord[line]) + (n == 1 ? "" : PluralSuffix[line]);
+        return scored + countWord + " " + faceWord;
+    }
+    switch (line) {
+    case 10:
+    case 11: return scored + NumberWord[line - 7] + " OF A KIND";
+    case 12: return scored + "A FULL HOUSE";
+    case 13: return scored + "A LOW STRAIGHT";
+    case 14: return scored + "A HIGH STRAIGHT";
+    case 15: return scored + "QUINTABBLE";
+    case 16: return scored + "CHANCE";
+    default: return {};
+    }
+}
+
+std::optional<std::string> ScoredLine::message3() const {
+    if (extraBonus == 0) return std::nullopt;
+    return kExtraBonusMessage;
+}
+
+} // namespace quintabble

@@ -1,0 +1,37 @@
+#pragma once
+// Line scoring as a function of values: the five dice scored on one line of a column give a new
+// column (the line, the extra five-of-a-kind bonus, the upper bonus and every total rewritten),
+// the points of the line, the extra bonus and the message texts. The game screen's `CalcScore`
+// runs it on the scoring player's column; tools and tests call it directly.
+
+#include "scoring/hand.h"
+#include "scoring/scorecard.h"
+
+#include <optional>
+#include <string>
+
+namespace quintabble {
+
+// The words the score messages spell the faces with: "ONES", "TWOS", ... "SIXES".
+inline constexpr Arr1<const char*, kFaces> NumberWord{"", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"};
+inline constexpr Arr1<const char*, kFaces> PluralSuffix{"", "S", "S", "S", "S", "S", "ES"};
+
+inline constexpr const char* kExtraBonusMessage = "PLUS 100 FOR EXTRA QUINTABBLE";
+
+// What one scoring pass gives.
+struct ScoredLine {
+    Column column;        // the column with the line scored and every total rewritten
+    FaceCounts faceCount; // how many dice show each face
+    int line = 0;         // the line scored
+    int lineScore = 0;    // the points written on it
+    int extraBonus = 0;   // 100 when this pass added an extra five-of-a-kind bonus to row 15
+    // The score message: "SCORE  9 FOR THREE THREES".
+    std::string message2() const;
+    // The bonus message, only when the extra bonus was earned (the line is never cleared).
+    std::optional<std::string> message3() const;
+};
+
+// Scores the dice on `line` (1-6 or 10-16, open in `column`) of `column`.
+ScoredLine scoreLine(const Column& column, const DiceValues& dice, int line);
+
+} // namespace quintabble
