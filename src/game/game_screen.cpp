@@ -1,5 +1,6 @@
 #include "game/game_screen.h"
 
+#include "platform/palette.h"
 #include "platform/ui_units.h"
 
 #include <QAccessible>
@@ -19,11 +20,11 @@ using namespace ui;
 
 namespace {
 
-const QColor kBackground(212, 208, 200);
-const QColor kOrange(255, 128, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kPurple(192, 0, 192);
-const QColor kRed(255, 0, 0);
+const QColor& kBackground = palette::kGameFace;
+using palette::kBlue;
+using palette::kOrange;
+using palette::kPurple;
+using palette::kRed;
 
 struct Caption {
     int row;
