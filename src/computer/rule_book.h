@@ -56,4 +56,47 @@ private:
     int Round = 0;
 };
 
+// Small and called from every rule: defined here so each rule has them inline.
+
+// --- marker operations ---------------------------------------------------------------------
+
+inline void RuleBook::HoldFace(int face) {
+    for (int d = 1; d <= kDice; ++d)
+        if (DiceValue[d] == face) Held[d] = true;
+}
+
+inline void RuleBook::HoldRun(int low, int high) {
+    // One die of each face of the range, the lowest-numbered die that shows it.
+    for (int d = 1; d <= kDice; ++d) {
+        const int v = DiceValue[d];
+        if (low <= v && v <= high && FaceLeft[v] != 0) {
+            Held[d] = true;
+            FaceLeft[v] = 0;
+        }
+    }
+}
+
+inline void RuleBook::ResetFaceLeft() {
+    for (int f = 1; f <= kFaces; ++f) FaceLeft[f] = FaceCount[f];
+}
+
+inline void RuleBook::MarkFacesPresent() {
+    for (int f = 1; f <= kFaces; ++f)
+        if (FaceLeft[f] > 0) FaceLeft[f] = 1;
+}
+
+// --- facts ---------------------------------------------------------------------------------
+
+inline int RuleBook::countOf(const Arr1<int, kFaces>& wanted) {
+    int count = 0;
+    for (int f = 1; f <= kFaces; ++f) count += wanted[f] == 1 ? 1 : 0;
+    return count;
+}
+
+inline int RuleBook::presentIn(int low, int high) const {
+    int sum = 0;
+    for (int f = low; f <= high; ++f) sum += FaceLeft[f];
+    return sum;
+}
+
 } // namespace quintabble

@@ -12,7 +12,7 @@ void CalcScore(GameScreenModel& m) {
     m.LineScore = scored.lineScore;
     m.ExtraBonus = scored.extraBonus;
     if (const auto bonusText = scored.message3()) m.Message[3] = *bonusText;
-    m.Message[2] = scored.message2();
+    scored.writeMessage2(m.Message[2]);
     m.CardWork = scored.column;
     (human ? m.card.UserScore : m.card.PCScore) = scored.column;
 }

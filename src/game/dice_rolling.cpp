@@ -18,65 +18,72 @@ void Game::RandomDice(int n) {
     }
 }
 
-void Game::frameStep(int die, int direction) {
-    int& frame = m_model.DiceFrame[die];
-    frame += direction;
-    if (frame > kDieFrames) frame = 1;
-    if (frame < 1) frame = kDieFrames;
+void Game::showFrame(int die, int frame) {
+    m_model.DiceFrame[die] = frame;
     m_model.DiceValue[die] = faceOfFrame(frame);
     m_model.Dice[die].picture = frame;
+}
+
+void Game::frameStep(int die, int direction) {
+    int frame = m_model.DiceFrame[die] + direction;
+    if (frame > kDieFrames) frame = 1;
+    if (frame < 1) frame = kDieFrames;
+    showFrame(die, frame);
 }
 
 void Game::HideArrows() {
     for (int r = 1; r <= kArrows; ++r) m_model.Arrow[r].visible = false;
 }
 
+void Game::cupFrame(int i) { m_model.Cup.picture = i % 2 == 0 ? 2 : 1; }
+
 Task<> Game::CupShake() {
     // Starts with Cup(1) already in place and shown; lasts 0.7 + 6 x 0.32 + 0.3 = 2.92 s.
     PlaySound(sounds::shakedice);
     co_await pause(0.7);
-    for (int i = 0; i < 6; ++i) {
-        m_model.Cup.picture = 2;
-        co_await pause(0.16);
-        m_model.Cup.picture = 1;
-        co_await pause(0.16);
-    }
+    co_await m_scheduler.frames<&Game::cupFrame>(0, 11, 0.16, this);
     m_model.Cup.picture = 2;
     co_await pause(0.3);
 }
 
-Task<> Game::ShakeAndRoll() {
-    HideArrows();
-    int first = 0;
-    int last = 0;
+void Game::drawTumbles() {
+    Tumbles& tumbles = m_tumbles;
+    tumbles = Tumbles{};
     for (int d = 1; d <= kDice; ++d) {
         m_model.SpinFrames[d] = 0;
         if (m_model.isHeld(d)) continue;
         m_model.Dice[d].visible = false;
         RandomDice(d);
+        tumbles.from[d] = m_model.DiceFrame[d];
         m_model.SpinFrames[d] = (m_random.draw(2) + 1) * 4;
-        if (first == 0) first = d;
-        last = std::max(last, d + m_model.SpinFrames[d] - 1);
+        if (tumbles.first == 0) tumbles.first = d;
+        tumbles.last = std::max(tumbles.last, d + m_model.SpinFrames[d] - 1);
     }
-    if (first == 0) co_return; // every die held: no cup, no sound, no change
+}
+
+void Game::tumbleFrame(int step) {
+    for (int d = 1; d <= kDice; ++d) {
+        const int moved = std::min(step - d + 1, m_model.SpinFrames[d]);
+        if (moved <= 0) continue;
+        m_model.Dice[d].visible = true;
+        const int direction = (d == 2 || d == 4) ? -1 : +1;
+        // Frames 1..24 in a ring; a tumble is never longer than the ring.
+        showFrame(d, (m_tumbles.from[d] - 1 + direction * moved + kDieFrames) % kDieFrames + 1);
+    }
+    if (step == m_tumbles.last) PlaySound(sounds::RollDiceEnd);
+}
+
+Task<> Game::ShakeAndRoll() {
+    HideArrows();
+    drawTumbles();
+    if (m_tumbles.first == 0) co_return; // every die held: no cup, no sound, no change
 
     m_model.Cup.picture = 1;
     m_model.Cup.visible = true;
     co_await CupShake();
     m_model.Cup.visible = false;
     PlaySound(sounds::RollDice);
-
-    // Die d starts tumbling at step d, one step after die d - 1. Dice 2 and 4 tumble backwards.
-    for (int i = first; i <= last; ++i) {
-        for (int d = 1; d <= kDice; ++d) {
-            if (d <= i && i <= d + m_model.SpinFrames[d] - 1) {
-                m_model.Dice[d].visible = true;
-                frameStep(d, (d == 2 || d == 4) ? -1 : +1);
-            }
-        }
-        if (i == last) PlaySound(sounds::RollDiceEnd);
-        co_await pause(0.05);
-    }
+    co_await m_scheduler.frames<&Game::tumbleFrame>(m_tumbles.first, m_tumbles.last, 0.05, this);
 }
 
 Task<> Game::RollOneDie(int n) {
@@ -97,15 +104,15 @@ Task<> Game::RollOneDie(int n) {
     }
 }
 
+void Game::arrowFrame(int i) { m_model.Arrow[m_arrowRow].x = (i % 2 == 1) ? m_arrowX - 7 : m_arrowX; }
+
 Task<> Game::AnimateArrow(int row) {
     ArrowElement& arrow = m_model.Arrow[row];
     arrow.visible = true;
-    const int x = arrow.x;
     // Seven pixels towards the computer's cell and back, eight times, ending where it started.
-    for (int i = 1; i <= 16; ++i) {
-        arrow.x = (i % 2 == 1) ? x - 7 : x;
-        co_await pause(0.08);
-    }
+    m_arrowRow = row;
+    m_arrowX = arrow.x;
+    co_await m_scheduler.frames<&Game::arrowFrame>(1, 16, 0.08, this);
 }
 
 } // namespace quintabble

@@ -77,7 +77,25 @@ public:
 
 private:
     Task<> CupShake();
+    // The cup's shaking, frame i of 0..11: up on the even frames, down on the odd ones.
+    void cupFrame(int i);
+    // The dice of a roll: which ones tumble and for how long. Every die not held is hidden and
+    // given a resting start frame (kept in `from`) and a tumble length; the tumbling runs from
+    // step `first` (the lowest die rolled) to step `last`. `first` is 0 when every die is held.
+    struct Tumbles {
+        int first = 0;
+        int last = 0;
+        Arr1<int, kDice> from{};
+    };
+    void drawTumbles();
+    // Step `step` of the tumbling, whatever step was shown before: die d starts at step d, one
+    // step after die d - 1, and moves one frame a step for its tumble length, then rests. Dice 2
+    // and 4 tumble backwards. At the last step the dice come to rest with their sound.
+    void tumbleFrame(int step);
+    void showFrame(int die, int frame);
     void frameStep(int die, int direction);
+    // Frame i of 1..16 of the arrow's nudge: seven pixels towards the cell on odd frames.
+    void arrowFrame(int i);
     void resetBetweenGames();
 
     Scheduler& m_scheduler;
@@ -88,6 +106,10 @@ private:
     // True from the moment the line buttons are offered until the choice is confirmed: a click on a
     // line button during the closing pauses must not change a confirmed score.
     bool m_choosing = false;
+    // The roll being animated, and the arrow being nudged with the place it returns to.
+    Tumbles m_tumbles;
+    int m_arrowRow = 0;
+    int m_arrowX = 0;
 };
 
 } // namespace quintabble

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,64 @@ public:
     virtual void cancel(Id id) = 0;
     // Wake-ups registered and not yet fired or cancelled.
     virtual std::size_t pending() const = 0;
+
+    // Where a pause may end without waiting for its wake-up: on a virtual clock run with nothing
+    // watching (VirtualClock::runUnwatched), while no other wake-up is due before the pause ends.
+    // Such a wake-up would be the very next one to fire, with nothing to run in between, so the
+    // paused code may just as well go straight on with the clock moved to the pause's end.
+    class InstantLane {
+    public:
+        // Takes a pause of `seconds` from now at once if nothing else is due before its end.
+        bool pass(double seconds) {
+            const double end = now + seconds;
+            if (!(end < nextDue)) return false;
+            now = end;
+            return true;
+        }
+        // Takes up to `count` pauses of `seconds` one after another, each at once as pass()
+        // would; returns how many were taken.
+        int passMany(int count, double seconds) {
+            double t = now;
+            const double due = nextDue;
+            int taken = 0;
+            if (due == std::numeric_limits<double>::infinity()) {
+                // Nothing else waits: every pause is taken, each added on as it would be.
+                for (; taken < count; ++taken) t += seconds;
+                now = t;
+                return taken;
+            }
+            for (; taken < count; ++taken) {
+                const double end = t + seconds;
+                if (!(end < due)) break;
+                t = end;
+            }
+            now = t;
+            return taken;
+        }
+        double now = 0.0;
+        // The earliest wake-up registered; infinity when there is none.
+        double nextDue = std::numeric_limits<double>::infinity();
+    };
+    // Null on a clock someone watches: every pause then waits for its wake-up.
+    InstantLane* instantLane() const { return m_instantLane; }
+
+    // Closes the instant lane for as long as it lives. Code that starts or resumes a coroutine
+    // and then goes on itself holds one, so a pause in that coroutine still hands control back
+    // to it first, as it does on a watched clock.
+    class LaneClosed {
+    public:
+        explicit LaneClosed(Clock& clock) : m_clock(clock), m_lane(std::exchange(clock.m_instantLane, nullptr)) {}
+        ~LaneClosed() { m_clock.m_instantLane = m_lane; }
+        LaneClosed(const LaneClosed&) = delete;
+        LaneClosed& operator=(const LaneClosed&) = delete;
+
+    private:
+        Clock& m_clock;
+        InstantLane* m_lane;
+    };
+
+protected:
+    InstantLane* m_instantLane = nullptr;
 };
 
 // Owns one scheduled wake-up and cancels it when destroyed, so a destroyed coroutine frame can
@@ -72,7 +131,7 @@ private:
 // A clock that tests move by hand. Wake-ups due at the same time fire in the order they were made.
 class VirtualClock final : public Clock {
 public:
-    double now() const override { return m_now; }
+    double now() const override { return m_time.now; }
     Id wakeAt(double at, Sleeper& sleeper) override;
     Id schedule(double at, std::function<void()> fn) override;
     void cancel(Id id) override;
@@ -82,9 +141,17 @@ public:
     bool step();
     // Fires every wake-up due up to `until`, then sets the time to `until`.
     void advanceTo(double until);
-    void advance(double seconds) { advanceTo(m_now + seconds); }
+    void advance(double seconds) { advanceTo(m_time.now + seconds); }
     // Fires wake-ups until none is left or `maxSteps` have fired; returns the number fired.
     std::size_t runUntilIdle(std::size_t maxSteps = 100'000'000);
+
+    // Runs until idle, as runUntilIdle does, for a caller that looks at nothing between the
+    // wake-ups (a simulation that only wants the results): meanwhile a pause that would be the
+    // next wake-up anyway ends at once, the clock jumping to its end and the paused code going
+    // straight on without suspending. The game's own code runs all the same, every animation
+    // frame and every pause included, in the same order and at the same virtual times; only
+    // the round trip through the queue is left out. Returns the number of wake-ups fired.
+    std::size_t runUnwatched();
 
 private:
     struct WakeUp {
@@ -94,11 +161,15 @@ private:
         std::function<void()> fn;
     };
     Id insert(WakeUp wakeUp);
+    void queueChanged() {
+        m_time.nextDue = m_queue.empty() ? std::numeric_limits<double>::infinity() : m_queue.back().at;
+    }
     // Sorted latest first, so the next wake-up is at the back. A game keeps one or two wake-ups
     // waiting at a time, so a small vector beats any tree or heap, and it allocates nothing once
     // it has grown.
     std::vector<WakeUp> m_queue;
-    double m_now = 0.0;
+    // The time, and the earliest wake-up, for the instant lane too.
+    InstantLane m_time;
     Id m_next = 1;
 };
 

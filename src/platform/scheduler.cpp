@@ -20,6 +20,41 @@ void Scheduler::PauseAwaiter::wake() {
     m_handle.resume();
 }
 
+bool Scheduler::FramesAwaiter::drawOn() {
+    Clock::InstantLane* const lane = m_clock.instantLane();
+    for (;;) {
+        // Frames whose pause ends before anything else is due are never seen.
+        if (lane) m_frame += lane->passMany(m_last - m_frame, m_seconds);
+        m_draw(m_target, m_frame);
+        if (!lane || !lane->pass(m_seconds)) return false;
+        if (m_frame == m_last) return true;
+        ++m_frame;
+    }
+}
+
+void Scheduler::FramesAwaiter::sleep() {
+    m_deadline = m_clock.now() + m_seconds;
+    m_token = WakeToken(m_clock, m_clock.wakeAt(m_deadline, *this));
+}
+
+void Scheduler::FramesAwaiter::await_suspend(std::coroutine_handle<> h) {
+    m_handle = h;
+    sleep();
+}
+
+void Scheduler::FramesAwaiter::wake() {
+    m_token.fired();
+    // A timer may fire a hair early; a frame is never cut short.
+    if (m_clock.now() < m_deadline) {
+        m_token = WakeToken(m_clock, m_clock.wakeAt(m_deadline, *this));
+        return;
+    }
+    if (m_frame == m_last) return m_handle.resume();
+    ++m_frame;
+    if (drawOn()) return m_handle.resume();
+    sleep();
+}
+
 Scheduler::UntilAwaiter::~UntilAwaiter() {
     if (m_registered) std::erase(m_scheduler.m_waiters, this);
 }
@@ -32,12 +67,15 @@ void Scheduler::UntilAwaiter::await_suspend(std::coroutine_handle<> h) {
 
 void Scheduler::run(Task<> root) {
     m_root = std::move(root);
+    const Clock::LaneClosed closed(m_clock);
     m_root.start();
 }
 
 void Scheduler::handle(Task<> handler) {
     ++m_handlersRunning;
     m_handlers.push_back(std::move(handler));
+    // The handler runs to its first pause, then its caller goes on.
+    const Clock::LaneClosed closed(m_clock);
     m_handlers.back().start([this] {
         --m_handlersRunning;
         notify();
@@ -68,6 +106,8 @@ void Scheduler::checkWaiters() {
         UntilAwaiter* waiter = *it;
         m_waiters.erase(it);
         waiter->m_registered = false;
+        // The waiter runs to its next pause or wait; then the other waiters are looked at.
+        const Clock::LaneClosed closed(m_clock);
         waiter->m_handle.resume();
     }
 }

@@ -32,16 +32,54 @@ public:
     class [[nodiscard]] PauseAwaiter final : private Clock::Sleeper {
     public:
         PauseAwaiter(Clock& clock, double seconds) : m_clock(clock), m_seconds(seconds) {}
-        bool await_ready() const noexcept { return false; }
+        // On a clock nothing watches, a pause with nothing else due before its end ends at once.
+        bool await_ready() noexcept {
+            Clock::InstantLane* const lane = m_clock.instantLane();
+            return lane && lane->pass(m_seconds);
+        }
         void await_suspend(std::coroutine_handle<> h);
-        void await_resume() noexcept { m_token.fired(); }
+        // The wake-up that resumed the pause has fired: nothing is left to cancel.
+        void await_resume() noexcept {}
 
     private:
         // The clock's wake-up: resumes the coroutine, unless a timer fired a hair early.
         void wake() override;
         Clock& m_clock;
         double m_seconds;
-        double m_deadline = 0.0;
+        // Both set when the pause suspends; a pause that ends at once never reads them.
+        double m_deadline;
+        std::coroutine_handle<> m_handle;
+        WakeToken m_token;
+    };
+
+    // An animation: frames `first` to `last` drawn one after another, a pause of `seconds` after
+    // each. `draw(target, i)` shows frame i whole, whichever frame was shown before, so that on a
+    // clock nothing watches the frames that nobody could see are left out: their pauses are still
+    // taken one by one, in virtual time, but only the frame shown when something else may happen
+    // (another wake-up is due), and the last frame, are drawn. On a watched clock every frame is
+    // drawn at its time.
+    class [[nodiscard]] FramesAwaiter final : private Clock::Sleeper {
+    public:
+        using Draw = void (*)(void* target, int frame);
+        FramesAwaiter(Clock& clock, int first, int last, double seconds, void* target, Draw draw)
+            : m_clock(clock), m_frame(first), m_last(last), m_seconds(seconds), m_target(target), m_draw(draw) {}
+        bool await_ready() noexcept { return m_frame > m_last || drawOn(); }
+        void await_suspend(std::coroutine_handle<> h);
+        void await_resume() noexcept {}
+
+    private:
+        // Draws from frame m_frame on, as far as the instant lane allows; true once the last
+        // frame's pause is over, false when a pause has to wait for its wake-up.
+        bool drawOn();
+        void sleep();
+        void wake() override;
+        Clock& m_clock;
+        int m_frame;
+        int m_last;
+        double m_seconds;
+        void* m_target;
+        Draw m_draw;
+        double m_deadline;
         std::coroutine_handle<> m_handle;
         WakeToken m_token;
     };
@@ -66,6 +104,11 @@ public:
     };
 
     PauseAwaiter pause(double seconds) { return PauseAwaiter(m_clock, seconds); }
+    // co_await scheduler.frames<&Game::drawFrame>(1, 16, 0.08, this);
+    template <auto Method, class T> FramesAwaiter frames(int first, int last, double seconds, T* target) {
+        return FramesAwaiter(m_clock, first, last, seconds, target,
+                             [](void* t, int frame) { (static_cast<T*>(t)->*Method)(frame); });
+    }
     UntilAwaiter until(std::function<bool()> condition) { return UntilAwaiter(*this, std::move(condition)); }
 
     // Starts the root task of a run (a game). Any earlier run must have been abandoned or ended.

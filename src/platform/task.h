@@ -9,6 +9,7 @@
 //  - coroutine parameters by value; no coroutine lambdas.
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -16,17 +17,26 @@
 
 namespace quintabble {
 
-// Number of coroutine frames alive right now; tests check it drops to zero after an abandon.
+// Number of coroutine frames alive right now on this thread; tests check it drops to zero after
+// an abandon.
 long liveTaskFrames();
 
 namespace detail {
-void countFrame(int delta);
+extern thread_local long t_liveFrames;
+
+// Memory for coroutine frames. A game makes and drops a few frames of the same few sizes at
+// every step of every turn; freed frames are kept on this thread for the next one of their size.
+void* allocateFrame(std::size_t size);
+void freeFrame(void* frame, std::size_t size) noexcept;
 
 struct PromiseBase {
-    PromiseBase() { countFrame(+1); }
-    ~PromiseBase() { countFrame(-1); }
+    PromiseBase() { ++t_liveFrames; }
+    ~PromiseBase() { --t_liveFrames; }
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
+
+    static void* operator new(std::size_t size) { return allocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { freeFrame(frame, size); }
 
     std::coroutine_handle<> continuation = std::noop_coroutine();
     // Called once when the body has finished, before control goes back to the awaiter.

@@ -45,23 +45,41 @@ ScoredLine scoreLine(const Column& column, const DiceValues& dice, int line) {
 }
 
 std::string ScoredLine::message2() const {
-    const std::string scored = "SCORE " + N(lineScore) + " FOR ";
+    std::string text;
+    writeMessage2(text);
+    return text;
+}
+
+void ScoredLine::writeMessage2(std::string& out) const {
+    out.clear();
+    const auto scored = [&] {
+        out += "SCORE ";
+        out += N(lineScore);
+        out += " FOR ";
+    };
     if (line >= 1 && line <= 6) {
         const int n = faceCount[line];
-        const std::string countWord = n == 0 ? "NO" : NumberWord[n];
-        const std::string faceWord = std::string(NumberWord[line]) + (n == 1 ? "" : PluralSuffix[line]);
-        return scored + countWord + " " + faceWord;
+        scored();
+        out += n == 0 ? "NO" : NumberWord[n];
+        out += ' ';
+        out += NumberWord[line];
+        if (n != 1) out += PluralSuffix[line];
+        return;
     }
+    const char* what = nullptr;
     switch (line) {
     case 10:
-    case 11: return scored + NumberWord[line - 7] + " OF A KIND";
-    case 12: return scored + "A FULL HOUSE";
-    case 13: return scored + "A LOW STRAIGHT";
-    case 14: return scored + "A HIGH STRAIGHT";
-    case 15: return scored + "QUINTABBLE";
-    case 16: return scored + "CHANCE";
-    default: return {};
+    case 11: what = " OF A KIND"; break;
+    case 12: what = "A FULL HOUSE"; break;
+    case 13: what = "A LOW STRAIGHT"; break;
+    case 14: what = "A HIGH STRAIGHT"; break;
+    case 15: what = "QUINTABBLE"; break;
+    case 16: what = "CHANCE"; break;
+    default: return;
     }
+    scored();
+    if (line == 10 || line == 11) out += NumberWord[line - 7];
+    out += what;
 }
 
 std::optional<std::string> ScoredLine::message3() const {

@@ -27,6 +27,8 @@ struct ScoredLine {
     int extraBonus = 0;   // 100 when this pass added an extra five-of-a-kind bonus to row 15
     // The score message: "SCORE  9 FOR THREE THREES".
     std::string message2() const;
+    // The same message written into `out`, which keeps its room from one pass to the next.
+    void writeMessage2(std::string& out) const;
     // The bonus message, only when the extra bonus was earned (the line is never cleared).
     std::optional<std::string> message3() const;
 };

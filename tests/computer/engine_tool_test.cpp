@@ -164,6 +164,24 @@ TEST(EngineTool, TurnChoosingOnTheThirdRollKeepsRollCountThree) {
     EXPECT_EQ(reply["rolls"].toArray().size(), 3);
 }
 
+TEST(EngineTool, SimulateOnThreadsGivesOneReplyForAnyNumberOfThreads) {
+    const auto onThreads = [](int games, int threads) {
+        return ask(QJsonObject{{"op", "simulate"}, {"games", games}, {"seed", 11}, {"threads", threads}});
+    };
+    // More threads than games, uneven shares, and one thread: the same games, the same totals.
+    const QJsonObject one = onThreads(41, 1);
+    ASSERT_FALSE(one.contains("error"));
+    EXPECT_EQ(one["games"].toInt(), 41);
+    for (const int threads : {2, 3, 64}) EXPECT_EQ(onThreads(41, threads), one) << threads << " threads";
+
+    const QJsonObject lines = one["line_means"].toObject();
+    double sum = 0;
+    for (const int r : kScorableLines) sum += lines[QString::number(r)].toDouble();
+    EXPECT_NEAR(one["mean"].toDouble(), sum + 35 * one["bonus_rate"].toDouble(), 1e-9);
+    EXPECT_GT(one["sd"].toDouble(), 0.0);
+    EXPECT_EQ(onThreads(1, 1)["sd"].toDouble(), 0.0);
+}
+
 TEST(EngineTool, TurnWhoseRandomsRunOutIsAnError) {
     const QJsonObject reply = turn({}, 1, {0.5, 0.5, 0.5});
     EXPECT_EQ(reply["error"].toString(), "\"randoms\" ran out: the turn needed more than 3 numbers");
@@ -271,6 +289,7 @@ TEST(EngineTool, BadRequestsGetAnError) {
         {"{\"op\":\"simulate\",\"games\":0,\"seed\":1}", "\"games\" must be a whole number from 1 to"},
         {"{\"op\":\"simulate\",\"games\":10,\"seed\":-1}", "\"seed\" must be a whole number from 0 to"},
         {"{\"op\":\"simulate\",\"games\":10}", "missing field \"seed\""},
+        {"{\"op\":\"simulate\",\"games\":10,\"seed\":1,\"threads\":0}", "\"threads\" must be a whole number from 1 to"},
     };
     for (const auto& c : cases) {
         const QJsonObject reply = ask(c.line);

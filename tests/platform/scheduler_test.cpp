@@ -183,3 +183,138 @@ TEST(Task, AMillionChildrenThatFinishAtOnceDoNotGrowTheStack) {
     ASSERT_EQ(s.log.size(), 1u);
     EXPECT_EQ(s.log[0].first, "sum 1000000");
 }
+
+namespace {
+
+// Two steps running side by side on one clock: a game step that pauses in a loop, and an input
+// handler that animates with pauses of another length and sets the flag the game waits for.
+struct SideBySide {
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    std::vector<std::pair<std::string, double>> log;
+    bool flag = false;
+
+    void note(const std::string& what) { log.emplace_back(what, clock.now()); }
+    Task<> game() {
+        for (int i = 0; i < 5; ++i) {
+            note("game " + std::to_string(i));
+            co_await scheduler.pause(0.3);
+        }
+        co_await scheduler.until([this] { return flag; });
+        note("game saw flag");
+        co_await scheduler.pause(0.05);
+        note("game done");
+    }
+    Task<> handler() {
+        for (int i = 0; i < 4; ++i) {
+            note("handler " + std::to_string(i));
+            co_await scheduler.pause(0.5);
+        }
+        flag = true;
+        note("handler done");
+    }
+    enum class Run { Watched, Unwatched };
+    std::size_t play(Run run) {
+        scheduler.run(game());
+        scheduler.handle(handler());
+        return run == Run::Watched ? clock.runUntilIdle() : clock.runUnwatched();
+    }
+};
+
+} // namespace
+
+TEST(UnwatchedClock, PausesWithNothingElseDueEndAtOnce) {
+    Script s;
+    s.scheduler.run(s.handlerThatAnimates());
+    EXPECT_EQ(s.clock.pending(), 1u) << "outside the run the first pause waits as usual";
+    EXPECT_EQ(s.clock.runUnwatched(), 1u) << "only the first pause went through the queue";
+    ASSERT_EQ(s.log.size(), 2u);
+    EXPECT_EQ(s.log[1].first, "handler done");
+    EXPECT_DOUBLE_EQ(s.log[1].second, 1.0);
+    EXPECT_DOUBLE_EQ(s.clock.now(), 1.0);
+    EXPECT_EQ(s.clock.pending(), 0u);
+    EXPECT_FALSE(s.scheduler.running());
+}
+
+TEST(UnwatchedClock, EverythingHappensInTheSameOrderAtTheSameTimes) {
+    SideBySide watched;
+    const std::size_t stepsWatched = watched.play(SideBySide::Run::Watched);
+    SideBySide unwatched;
+    const std::size_t stepsUnwatched = unwatched.play(SideBySide::Run::Unwatched);
+
+    EXPECT_EQ(unwatched.log, watched.log);
+    ASSERT_FALSE(watched.log.empty());
+    EXPECT_EQ(watched.log.back().first, "game done");
+    EXPECT_LT(stepsUnwatched, stepsWatched) << "some pauses ended at once";
+    EXPECT_GT(stepsUnwatched, 0u) << "a pause with another wake-up due first still waits for it";
+}
+
+TEST(UnwatchedClock, AWaitStillWaitsForItsFlag) {
+    Script s;
+    s.scheduler.run(s.waitsForFlag());
+    s.clock.runUnwatched();
+    EXPECT_EQ(s.log.size(), 1u);
+    s.scheduler.handle(s.handlerThatAnimates());
+    s.scheduler.notify();
+    s.clock.runUnwatched();
+    ASSERT_EQ(s.log.size(), 4u);
+    EXPECT_EQ(s.log[2].first, "handler done");
+    EXPECT_EQ(s.log[3].first, "flag seen");
+}
+
+namespace {
+
+// An animation of ten frames beside a step that looks at the frame shown at 0.22 s and 10 s.
+struct Animation {
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    std::vector<std::pair<int, double>> drawn;
+    std::vector<std::pair<int, double>> seen;
+    int shown = 0;
+
+    void draw(int frame) {
+        shown = frame;
+        drawn.emplace_back(frame, clock.now());
+    }
+    Task<> animate() {
+        co_await scheduler.frames<&Animation::draw>(1, 10, 0.05, this);
+        seen.emplace_back(-shown, clock.now()); // the animation's end
+    }
+    Task<> watcher() {
+        co_await scheduler.pause(0.22);
+        seen.emplace_back(shown, clock.now());
+        co_await scheduler.pause(9.78);
+        seen.emplace_back(shown, clock.now());
+    }
+    void play(bool watched) {
+        scheduler.handle(watcher());
+        scheduler.run(animate());
+        if (watched)
+            clock.runUntilIdle();
+        else
+            clock.runUnwatched();
+    }
+};
+
+} // namespace
+
+TEST(UnwatchedClock, AnAnimationSkipsOnlyTheFramesNobodyCanSee) {
+    Animation watched;
+    watched.play(true);
+    ASSERT_EQ(watched.drawn.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(watched.drawn[i].first, i + 1);
+        EXPECT_NEAR(watched.drawn[i].second, 0.05 * i, 1e-9);
+    }
+
+    Animation unwatched;
+    unwatched.play(false);
+    // The first frame is drawn as the animation starts (before the run), the one on screen when
+    // the watcher looks at 0.22 s, and the last; the watcher and the end see what they saw before.
+    EXPECT_EQ(unwatched.seen, watched.seen);
+    ASSERT_EQ(unwatched.drawn.size(), 3u);
+    EXPECT_EQ(unwatched.drawn[0], watched.drawn[0]);
+    EXPECT_EQ(unwatched.drawn[1], watched.drawn[4]);
+    EXPECT_EQ(unwatched.drawn[2], watched.drawn[9]);
+    EXPECT_EQ(unwatched.clock.now(), watched.clock.now());
+}

@@ -135,7 +135,8 @@ QJsonObject turnOp(Session&, const QJsonObject& request) {
         });
     };
     engine.scheduler.run(engine.game.PCTurn());
-    engine.clock.runUntilIdle();
+    // The rolls are taken as the turn's own code reports them, the rest as the turn leaves it.
+    engine.clock.runUnwatched();
     if (replay.exhausted())
         return errorReply(QString("\"randoms\" ran out: the turn needed more than %1 numbers").arg(randoms.size()));
 
@@ -156,7 +157,26 @@ QJsonObject simulateOp(Session& session, const QJsonObject& request) {
     RequestFields fields(request);
     const long games = static_cast<long>(fields.integer("games", 1, 100'000'000));
     const long long seed = fields.integer("seed", 0, 1LL << 53);
+    const bool threaded = request.contains("threads");
+    const int threads = threaded ? static_cast<int>(fields.integer("threads", 1, 64)) : 1;
     if (!fields.ok()) return errorReply(fields.error());
+
+    if (threaded) {
+        // Every game from its own seed, the totals added up exactly: the same reply for any
+        // number of threads.
+        const ExactTally tally = playSeededGamesOnThreads(static_cast<std::uint64_t>(seed), games, threads);
+        const double n = static_cast<double>(tally.games);
+        QJsonObject lineMeans;
+        for (const int r : kScorableLines) lineMeans.insert(QString::number(r), double(tally.lineSums[r]) / n);
+        return QJsonObject{
+            {"games", n},
+            {"mean", tally.mean()},
+            {"sd", tally.sd()},
+            {"line_means", lineMeans},
+            {"bonus_rate", double(tally.bonusGames) / n},
+            {"extra_bonus_mean", double(tally.extraBonusSum) / n},
+        };
+    }
 
     Engine engine;
     SeededRandom random(static_cast<std::uint64_t>(seed));

@@ -52,4 +52,31 @@ struct Tally {
 // random source the engine was given.
 void playComputerGames(Engine& engine, long games, Tally& tally);
 
+// What games played apart add up to, in whole numbers, so that the totals of several runs add up
+// to exactly the same whatever the runs and the order they are added in.
+struct ExactTally {
+    long long games = 0;
+    long long totalSum = 0;
+    long long totalSquares = 0;
+    Arr1<long long, kRows> lineSums{};
+    long long bonusGames = 0;
+    long long extraBonusSum = 0;
+
+    void add(const Column& column, int extraBonus);
+    ExactTally& operator+=(const ExactTally& other);
+    double mean() const;
+    double sd() const;
+};
+
+// The seed of game `game` of a run seeded with `seed`: each game draws from its own source, so a
+// game plays the same whichever thread plays it and whatever games went before.
+std::uint64_t gameSeed(std::uint64_t seed, long long game);
+
+// Games `first` to `last` - 1 of a run seeded with `seed`, each seeded with gameSeed, the
+// computer playing alone as in playComputerGames.
+void playSeededGames(std::uint64_t seed, long long first, long long last, ExactTally& tally);
+
+// All `games` of the run, split over `threads` threads.
+ExactTally playSeededGamesOnThreads(std::uint64_t seed, long long games, int threads);
+
 } // namespace quintabble::sim
