@@ -30,6 +30,24 @@ void Game::resetBetweenGames() {
     m_choosing = false;
 }
 
+coach::TurnRecord Game::beginTurn(const Column& column) {
+    coach::TurnRecord turn;
+    turn.before = column;
+    return turn;
+}
+
+void Game::recordRoll(coach::TurnRecord& turn) const {
+    coach::Dice dice{};
+    for (int d = 1; d <= kDice; ++d) dice[d - 1] = m_model.DiceValue[d];
+    turn.rolls.push_back(dice);
+}
+
+void Game::recordHold(coach::TurnRecord& turn) const {
+    coach::Hold hold{};
+    for (int d = 1; d <= kDice; ++d) hold[d - 1] = m_model.isHeld(d);
+    turn.holds.push_back(hold);
+}
+
 void Game::pressNewGame() {
     if (m_scheduler.running()) return;
     m_model.NewGame.visible = false;

@@ -6,6 +6,7 @@
 //
 // The front end reports input through press*/choose* and shows `model()` after every step.
 
+#include "coach/review.h"
 #include "game/game_screen_model.h"
 #include "game/program_state.h"
 #include "platform/random_source.h"
@@ -13,6 +14,7 @@
 #include "platform/sound.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quintabble {
@@ -56,6 +58,12 @@ public:
     // Drops the running game, if any, at whatever pause or wait it stands.
     void abandon();
 
+    // --- what the coach needs -------------------------------------------------------------
+    // The decisions of the game under way, both sides, as they are made; and those of the last
+    // game that ran to its end. Recording them changes nothing the game does.
+    const coach::GameRecord& record() const { return m_record; }
+    const std::optional<coach::GameRecord>& lastGame() const { return m_lastGame; }
+
     // --- the rules ------------------------------------------------------------------------
     Task<> PlayGame();
     Task<> whogoesfirst();
@@ -79,6 +87,10 @@ private:
     Task<> CupShake();
     void frameStep(int die, int direction);
     void resetBetweenGames();
+    // The turn records: a new turn from the column as it stands, each roll's dice, the dice kept.
+    static coach::TurnRecord beginTurn(const Column& column);
+    void recordRoll(coach::TurnRecord& turn) const;
+    void recordHold(coach::TurnRecord& turn) const;
 
     Scheduler& m_scheduler;
     RandomSource& m_random;
@@ -88,6 +100,8 @@ private:
     // True from the moment the line buttons are offered until the choice is confirmed: a click on a
     // line button during the closing pauses must not change a confirmed score.
     bool m_choosing = false;
+    coach::GameRecord m_record;
+    std::optional<coach::GameRecord> m_lastGame;
 };
 
 } // namespace quintabble
