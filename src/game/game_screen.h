@@ -6,8 +6,8 @@
 
 #include "game/artwork.h"
 #include "game/game.h"
+#include "platform/child_screen.h"
 #include "platform/qt_clock.h"
-#include "shell/child_screen.h"
 
 #include <array>
 

@@ -8,8 +8,8 @@
 #include "highscores/high_scores.h"
 #include "highscores/qt_score_file_lock.h"
 #include "highscores/score_file_location.h"
+#include "platform/child_screen.h"
 #include "platform/scheduler.h"
-#include "shell/child_screen.h"
 
 #include <array>
 

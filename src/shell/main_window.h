@@ -7,12 +7,12 @@
 
 #include "game/game_screen.h"
 #include "highscores/scores_screen.h"
+#include "platform/child_screen.h"
 #include "platform/platform.h"
 #include "platform/qt_clock.h"
 #include "platform/random_source.h"
 #include "platform/sound.h"
 #include "shell/about_box.h"
-#include "shell/child_screen.h"
 #include "shell/help_screen.h"
 #include "shell/options_screen.h"
 #include "shell/splash_screen.h"

@@ -2,7 +2,7 @@
 // The Options screen: the one place where the user switches the sound effects off and on. The
 // choice takes effect with the click; "OK" (also Enter and Escape) closes the screen.
 
-#include "shell/child_screen.h"
+#include "platform/child_screen.h"
 
 #include <array>
 

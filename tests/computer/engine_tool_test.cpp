@@ -48,12 +48,13 @@ QJsonArray bools(const char* pattern) {
 }
 
 TEST(EngineTool, ScoreOnTheComputerColumnWithTheExtraBonus) {
-    const QJsonObject reply = ask(QJsonObject{{"op", "score"},
-                                              {"player", "PC"},
-                                              {"column", jsonColumn(pcColumn({{15, "50"}, {17, "50"}, {19, "50"}}))},
-                                              {"dice", numbers({2, 2, 2, 2, 2})},
-                                              {"line", 13}});
-    Column expected = pcColumn({{13, "30"}, {15, "150"}, {17, "180"}, {19, "180"}});
+    const QJsonObject reply =
+        ask(QJsonObject{{"op", "score"},
+                        {"player", "PC"},
+                        {"column", jsonColumn(filledColumn({{15, "50"}, {17, "50"}, {19, "50"}}))},
+                        {"dice", numbers({2, 2, 2, 2, 2})},
+                        {"line", 13}});
+    Column expected = filledColumn({{13, "30"}, {15, "150"}, {17, "180"}, {19, "180"}});
     EXPECT_EQ(reply["column"].toArray(), jsonColumn(expected));
     EXPECT_EQ(reply["line_score"].toInt(), 30);
     EXPECT_EQ(reply["extra_bonus"].toInt(), 100);
@@ -65,11 +66,11 @@ TEST(EngineTool, ScoreForTheHumanWithoutBonusLeavesMessageThreeUnwritten) {
     const QJsonObject reply =
         ask(QJsonObject{{"op", "score"},
                         {"player", "ME"},
-                        {"column", jsonColumn(pcColumn({{1, "3"}, {7, "3"}, {9, "3"}, {18, "3"}, {19, "3"}}))},
+                        {"column", jsonColumn(filledColumn({{1, "3"}, {7, "3"}, {9, "3"}, {18, "3"}, {19, "3"}}))},
                         {"dice", numbers({3, 3, 3, 4, 6})},
                         {"line", 3}});
     EXPECT_EQ(reply["column"].toArray(),
-              jsonColumn(pcColumn({{1, "3"}, {3, "9"}, {7, "12"}, {9, "12"}, {18, "12"}, {19, "12"}})));
+              jsonColumn(filledColumn({{1, "3"}, {3, "9"}, {7, "12"}, {9, "12"}, {18, "12"}, {19, "12"}})));
     EXPECT_EQ(reply["message2"].toString(), "SCORE  9 FOR THREE THREES");
     EXPECT_TRUE(reply.contains("message3"));
     EXPECT_TRUE(reply["message3"].isNull());
@@ -88,7 +89,7 @@ TEST(EngineTool, DecideReportsTheLineTheMarkersAndTheTurnFacts) {
 
     // The end-of-turn choice runs on roll 3.
     const QJsonObject last = ask(QJsonObject{{"op", "decide"},
-                                             {"column", jsonColumn(pcColumn({{5, "0"}, {6, "0"}}))},
+                                             {"column", jsonColumn(filledColumn({{5, "0"}, {6, "0"}}))},
                                              {"dice", numbers({1, 1, 2, 3, 6})},
                                              {"roll", 3},
                                              {"round", 3}});
@@ -114,7 +115,7 @@ TEST(EngineTool, TurnStoppingEarlyOnFiveSixes) {
     EXPECT_EQ(reply["line"].toInt(), 15);
     EXPECT_EQ(reply["line_score"].toInt(), 50);
     EXPECT_EQ(reply["roll_count"].toInt(), 1);
-    EXPECT_EQ(reply["column"].toArray(), jsonColumn(pcColumn({{15, "50"}, {17, "50"}, {19, "50"}})));
+    EXPECT_EQ(reply["column"].toArray(), jsonColumn(filledColumn({{15, "50"}, {17, "50"}, {19, "50"}})));
     const QJsonArray rolls = reply["rolls"].toArray();
     ASSERT_EQ(rolls.size(), 1);
     EXPECT_EQ(rolls[0]["dice"].toArray(), numbers({6, 6, 6, 6, 6}));
@@ -135,7 +136,7 @@ TEST(EngineTool, TurnOfThreeRolls) {
          {drawsForRoll({{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}),
           drawsForRoll({{1, 2}, {2, 3}, {3, 6}, {4, 6}, {5, 1}}), drawsForRoll({{1, 1}, {2, 2}, {5, 3}})})
         randoms.insert(randoms.end(), roll.begin(), roll.end());
-    const QJsonObject reply = turn(pcColumn({{13, "30"}}), 2, randoms);
+    const QJsonObject reply = turn(filledColumn({{13, "30"}}), 2, randoms);
     ASSERT_FALSE(reply.contains("error")) << reply["error"].toString().toStdString();
     EXPECT_EQ(reply["line"].toInt(), 1);
     EXPECT_EQ(reply["roll_count"].toInt(), 4);
@@ -157,7 +158,7 @@ TEST(EngineTool, TurnChoosingOnTheThirdRollKeepsRollCountThree) {
                              drawsForRoll({{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}),
                              drawsForRoll({{1, 2}, {2, 2}, {3, 2}, {4, 5}, {5, 5}})})
         randoms.insert(randoms.end(), roll.begin(), roll.end());
-    const QJsonObject reply = turn(pcColumn({{13, "30"}}), 2, randoms);
+    const QJsonObject reply = turn(filledColumn({{13, "30"}}), 2, randoms);
     EXPECT_EQ(reply["line"].toInt(), 12);
     EXPECT_EQ(reply["roll_count"].toInt(), 3);
     EXPECT_EQ(reply["rolls"].toArray().size(), 3);
@@ -248,7 +249,7 @@ TEST(EngineTool, BadRequestsGetAnError) {
          "\"line\" must be a scorable line: 1 to 6 or 10 to 16"},
         {QJsonDocument(QJsonObject{{"op", "score"},
                                    {"player", "PC"},
-                                   {"column", jsonColumn(pcColumn({{3, "9"}}))},
+                                   {"column", jsonColumn(filledColumn({{3, "9"}}))},
                                    {"dice", numbers({1, 2, 3, 4, 5})},
                                    {"line", 3}})
              .toJson(QJsonDocument::Compact),

@@ -2,18 +2,14 @@
 // leaves alone, and the message lines it writes.
 
 #include "game/calc_score.h"
+#include "support/columns.h"
 
 #include <gtest/gtest.h>
 
 using namespace quintabble;
+using quintabble::testing::filledColumn;
 
 namespace {
-
-Column column(std::initializer_list<std::pair<int, const char*>> cells) {
-    Column c{};
-    for (const auto& [row, text] : cells) c[row] = text;
-    return c;
-}
 
 void setDice(GameScreenModel& m, std::array<int, 5> faces) {
     for (int d = 1; d <= kDice; ++d) m.DiceValue[d] = faces[d - 1];
@@ -30,7 +26,7 @@ TEST(CalcScore, WritesThePlayersColumnAndLeavesTheOther) {
         {Side::Me, {2, 2, 2, 2, 2}, "PLUS 100 FOR EXTRA QUINTABBLE"},
         {Side::PC, {2, 2, 2, 2, 2}, "PLUS 100 FOR EXTRA QUINTABBLE"},
     };
-    const Column card = column({{15, "50"}, {17, "50"}, {19, "50"}});
+    const Column card = filledColumn({{15, "50"}, {17, "50"}, {19, "50"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.player == Side::Me ? "ME " : "PC ") << c.message3);
         GameScreenModel m;
@@ -38,7 +34,7 @@ TEST(CalcScore, WritesThePlayersColumnAndLeavesTheOther) {
         const bool human = m.Player == Side::Me;
         if (human) {
             m.UserCard = card;
-            m.card.UserScore = column({{1, "STALE"}}); // the human's pass starts from the snapshot
+            m.card.UserScore = filledColumn({{1, "STALE"}}); // the human's pass starts from the snapshot
         } else {
             m.card.PCScore = card;
         }
@@ -66,7 +62,7 @@ TEST(CalcScore, WritesThePlayersColumnAndLeavesTheOther) {
 TEST(CalcScore, EachPreviewStartsAgainFromTheSnapshot) {
     GameScreenModel m;
     m.Player = Side::Me;
-    m.UserCard = column({{15, "50"}, {17, "50"}, {19, "50"}});
+    m.UserCard = filledColumn({{15, "50"}, {17, "50"}, {19, "50"}});
     setDice(m, {4, 4, 4, 4, 4});
 
     m.SelectedLine = 4;
@@ -85,8 +81,8 @@ TEST(CalcScore, EachPreviewStartsAgainFromTheSnapshot) {
 TEST(CalcScore, TheComputerScoresOnItsLiveColumn) {
     GameScreenModel m;
     m.Player = Side::PC;
-    m.UserCard = column({{3, "9"}});
-    m.card.PCScore = column({{1, "2"}, {7, "2"}, {9, "2"}, {18, "2"}, {19, "2"}});
+    m.UserCard = filledColumn({{3, "9"}});
+    m.card.PCScore = filledColumn({{1, "2"}, {7, "2"}, {9, "2"}, {18, "2"}, {19, "2"}});
     setDice(m, {1, 2, 3, 4, 5});
     m.SelectedLine = 5;
     CalcScore(m);

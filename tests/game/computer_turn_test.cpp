@@ -135,7 +135,7 @@ TEST(ComputerTurn, FiveSixesOnTheFirstRollStopAtOnce) {
 TEST(ComputerTurn, ThreeRollsWithHoldingNoneAndAnEndOfTurnChoice) {
     Table t;
     dirtyTheScreen(t.model());
-    t.model().card.PCScore = pcColumn({{13, "30"}});
+    t.model().card.PCScore = filledColumn({{13, "30"}});
     t.model().Round = 2;
     // Roll 1: six faces wanted, nothing kept. Roll 2: the pair of sixes kept. Roll 3: dice 1, 2, 5.
     for (const auto& roll :
@@ -197,7 +197,7 @@ TEST(ComputerTurn, EndSounds) {
         std::vector<std::string> endSounds;
     } cases[] = {
         {"fifty", Column{}, 4, {"tada"}},
-        {"extra bonus on a line that scores", pcColumn({{15, "50"}}), 4, {"tada"}},
+        {"extra bonus on a line that scores", filledColumn({{15, "50"}}), 4, {"tada"}},
         {"zero with the extra bonus: help, then tada",
          [] {
              Column c = allFilledBut({1});

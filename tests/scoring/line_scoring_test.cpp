@@ -2,6 +2,7 @@
 // extra five-of-a-kind bonus and its straight joker, the upper bonus and the totals.
 
 #include "scoring/line_scoring.h"
+#include "support/columns.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,9 @@
 #include <random>
 
 using namespace quintabble;
+using quintabble::testing::filledColumn;
 
 namespace {
-
-Column column(std::initializer_list<std::pair<int, const char*>> cells) {
-    Column c{};
-    for (const auto& [row, text] : cells) c[row] = text;
-    return c;
-}
 
 DiceValues dice(const std::array<int, 5>& faces) {
     DiceValues d{};
@@ -87,7 +83,7 @@ const ScoreCase kCases[] = {
     {"not five of a kind on 15", {}, k33346, 15, 0, 0, "SCORE  0 FOR QUINTABBLE", nullptr, {{15, "0"}}},
     // Row 15 scored zero: never a bonus, never a joker.
     {"5oak, 15 is 0, on 13",
-     column({{15, "0"}}),
+     filledColumn({{15, "0"}}),
      kTwos,
      13,
      0,
@@ -97,7 +93,7 @@ const ScoreCase kCases[] = {
      {{13, "0"}, {15, "0"}}},
     // Row 15 scored: 100 more on it, and the straights take the five of a kind as a joker.
     {"5oak, 15 is 50, on 13",
-     column({{15, "50"}, {17, "50"}, {19, "50"}}),
+     filledColumn({{15, "50"}, {17, "50"}, {19, "50"}}),
      kTwos,
      13,
      30,
@@ -106,7 +102,7 @@ const ScoreCase kCases[] = {
      kBonusText,
      {{13, "30"}, {15, "150"}, {17, "180"}, {19, "180"}}},
     {"5oak, 15 is 50, on 14",
-     column({{15, "50"}}),
+     filledColumn({{15, "50"}}),
      kTwos,
      14,
      40,
@@ -115,7 +111,7 @@ const ScoreCase kCases[] = {
      kBonusText,
      {{14, "40"}, {15, "150"}}},
     {"third 5oak, 15 is 150, on twos",
-     column({{15, "150"}}),
+     filledColumn({{15, "150"}}),
      kTwos,
      2,
      10,
@@ -139,7 +135,7 @@ const ScoreCase kCases[] = {
     {"four of a kind scores the sum", {}, {5, 5, 1, 5, 5}, 11, 21, 0, "SCORE  21 FOR FOUR OF A KIND", nullptr, {}},
     // The upper bonus: exactly 63 earns it; once earned it stays.
     {"upper total exactly 63",
-     column({{1, "3"}, {2, "6"}, {3, "9"}, {4, "12"}, {5, "15"}, {7, "45"}, {9, "45"}, {18, "45"}, {19, "45"}}),
+     filledColumn({{1, "3"}, {2, "6"}, {3, "9"}, {4, "12"}, {5, "15"}, {7, "45"}, {9, "45"}, {18, "45"}, {19, "45"}}),
      {6, 6, 6, 1, 2},
      6,
      18,
@@ -148,7 +144,7 @@ const ScoreCase kCases[] = {
      nullptr,
      {{7, "63"}, {8, "35"}, {9, "98"}, {18, "98"}, {19, "98"}}},
     {"upper total 62: no bonus",
-     column({{1, "2"}, {2, "6"}, {3, "9"}, {4, "12"}, {5, "15"}}),
+     filledColumn({{1, "2"}, {2, "6"}, {3, "9"}, {4, "12"}, {5, "15"}}),
      {6, 6, 6, 1, 2},
      6,
      18,
@@ -157,7 +153,7 @@ const ScoreCase kCases[] = {
      nullptr,
      {{7, "62"}, {8, ""}, {9, "62"}}},
     {"bonus kept once earned",
-     column({{1, "3"}, {2, "6"}, {3, "9"}, {4, "12"}, {5, "15"}, {6, "30"}, {8, "35"}}),
+     filledColumn({{1, "3"}, {2, "6"}, {3, "9"}, {4, "12"}, {5, "15"}, {6, "30"}, {8, "35"}}),
      {1, 1, 2, 3, 4},
      16,
      11,

@@ -9,7 +9,7 @@
 namespace quintabble::testing {
 
 // A column with the given lines filled and every other line open.
-inline Column pcColumn(std::initializer_list<std::pair<int, const char*>> filled) {
+inline Column filledColumn(std::initializer_list<std::pair<int, const char*>> filled) {
     Column column{};
     for (const auto& [line, text] : filled) column[line] = text;
     return column;

@@ -1,4 +1,4 @@
-#include "shell/child_screen.h"
+#include "platform/child_screen.h"
 
 #include "platform/ui_units.h"
 
