@@ -30,6 +30,13 @@ void Game::resetBetweenGames() {
     m_choosing = false;
 }
 
+bool Game::playerToDecide() const {
+    const GameScreenModel& m = m_model;
+    if (!inProgress() || m.Player != Side::Me || m.rollOffUnderway()) return false;
+    if (m_choosing) return true;
+    return m.RollDice.visible && !m.rollButtonConfirms() && m.RollCount >= 1 && m.RollCount <= 3;
+}
+
 coach::TurnRecord Game::beginTurn(const Column& column) {
     coach::TurnRecord turn;
     turn.before = column;
@@ -50,11 +57,13 @@ void Game::recordHold(coach::TurnRecord& turn) const {
 
 void Game::pressNewGame() {
     if (m_scheduler.running()) return;
+    ++m_inputCount;
     m_model.NewGame.visible = false;
     m_scheduler.run(PlayGame());
 }
 
 void Game::startNewGame() {
+    ++m_inputCount;
     abandon();
     resetBetweenGames();
     m_model.NewGame.visible = false;
@@ -63,12 +72,14 @@ void Game::startNewGame() {
 
 void Game::pressRollDice() {
     if (!m_model.RollDice.visible) return;
+    ++m_inputCount;
     m_scheduler.handle(RollDiceHandler());
     m_scheduler.notify();
 }
 
 void Game::pressHold(int die) {
     if (die < 1 || die > kDice || !m_model.Hold[die].visible) return;
+    ++m_inputCount;
     m_model.setUserHold(die, !m_model.isHeld(die));
     // The next key press rolls.
     m_model.giveFocus(GameFocus::RollDice);
@@ -77,6 +88,7 @@ void Game::pressHold(int die) {
 
 void Game::chooseLine(int row) {
     if (!m_choosing || !isScorableLine(row) || !m_model.Choice[row].visible) return;
+    ++m_inputCount;
     for (const int r : kScorableLines) m_model.Choice[r].checked = r == row;
     m_model.SelectedLine = row;
     CalcScore(m_model);

@@ -57,8 +57,17 @@ public:
     void chooseLine(int row);
     // Drops the running game, if any, at whatever pause or wait it stands.
     void abandon();
+    // Counts the player's input that the game took (a press, a hold, a line chosen): a hint
+    // given at one count is out of date at the next.
+    int inputCount() const { return m_inputCount; }
 
     // --- what the coach needs -------------------------------------------------------------
+    // The player's turn waits for the player: to roll (with dice to keep after roll 1 or 2), or
+    // to choose and confirm a line. False between games, in the roll-off, in the computer's turn
+    // and while the dice roll.
+    bool playerToDecide() const;
+    // The rolling is over and the player chooses a line (`UserCard` holds the column as it was).
+    bool choosingLine() const { return m_choosing; }
     // The decisions of the game under way, both sides, as they are made; and those of the last
     // game that ran to its end. Recording them changes nothing the game does.
     const coach::GameRecord& record() const { return m_record; }
@@ -100,6 +109,7 @@ private:
     // True from the moment the line buttons are offered until the choice is confirmed: a click on a
     // line button during the closing pauses must not change a confirmed score.
     bool m_choosing = false;
+    int m_inputCount = 0;
     coach::GameRecord m_record;
     std::optional<coach::GameRecord> m_lastGame;
 };

@@ -86,6 +86,11 @@ void frmMain::buildMenu() {
         game, "&New Game", "mnuNewGame", [this] { mnuNewGame_Click(); }, QKeySequence::New);
     add(game, "High &Scores", "mnuScores", [this] { openScores(); });
     add(game, "&Options", "mnuOptions", [this] { openOptions(); });
+    // The coach: a hint in the player's turn (also the key H), and the review of the last game.
+    m_hintItem = add(game, "&Hint", "mnuHint", [this] { mnuHint_Click(); });
+    m_hintItem->setShortcut(Qt::Key_H);
+    m_reviewItem = add(game, "Game &Review", "mnuReview", [this] { openReview(); });
+    updateCoachItems();
     add(
         game, "E&xit", "mnuExit", [this] { mnuExit_Click(); }, QKeySequence::Quit);
     QMenu* help = menuBar()->addMenu("&Help");
@@ -239,9 +244,34 @@ void frmMain::bringToFront(ChildScreen* screen) {
 
 void frmMain::restackScreens() {
     ChildScreen* front = ChildScreen::restack(m_client);
-    if (front == m_front) return;
-    m_front = front;
-    if (front) front->takeFocus();
+    if (front != m_front) {
+        m_front = front;
+        if (front) front->takeFocus();
+    }
+    updateCoachItems();
+}
+
+CoachTable& frmMain::coach() {
+    if (!m_coach)
+        m_coach = std::make_unique<CoachTable>(m_services.coachTable.empty() ? CoachTable::defaultFile()
+                                                                             : m_services.coachTable);
+    return *m_coach;
+}
+
+void frmMain::updateCoachItems() {
+    m_hintItem->setEnabled(m_game && m_front == m_game && m_game->hintAvailable());
+    m_reviewItem->setEnabled(m_game && m_game->game().lastGame().has_value());
+}
+
+void frmMain::mnuHint_Click() {
+    if (m_game && m_front == m_game) m_game->showHint();
+}
+
+ChildScreen* frmMain::openReview() {
+    if (!m_game || !m_game->game().lastGame()) return nullptr;
+    // A review of an earlier game gives way to one of the game that has just ended.
+    if (m_review && !m_review->isClosing() && m_review->record() != *m_game->game().lastGame()) m_review->closeScreen();
+    return open(m_review, coach(), *m_game->game().lastGame());
 }
 
 frmGame* frmMain::openGame() {
@@ -253,6 +283,8 @@ frmGame* frmMain::openGame() {
         new frmGame(m_client, clock(), m_services.clock ? nullptr : &m_clock, m_random, m_services.sound, m_program);
     m_game = screen;
     connect(screen, &frmGame::gameOver, this, [this] { openScores(); });
+    connect(screen, &frmGame::coachStateChanged, this, &frmMain::updateCoachItems);
+    screen->setCoach(&coach());
     showScreen(screen);
     return screen;
 }
@@ -289,6 +321,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // without a result; nothing of either runs again.
     if (m_scores) m_scores->model().enterBeforeClosing();
     if (m_game) m_game->game().abandon();
+    // A strategy table still being built is given up.
+    if (m_coach) m_coach->stop();
     emit programEnded();
     // The window goes at once; the process stays only while the door is heard shutting.
     QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);

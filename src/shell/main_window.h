@@ -5,6 +5,7 @@
 // manager's frame), remembers its position in the settings store, asks before dropping a running
 // game, and ends the program with the closing sound.
 
+#include "game/coach_table.h"
 #include "game/game_screen.h"
 #include "highscores/scores_screen.h"
 #include "platform/child_screen.h"
@@ -15,13 +16,16 @@
 #include "shell/about_box.h"
 #include "shell/help_screen.h"
 #include "shell/options_screen.h"
+#include "shell/review_screen.h"
 #include "shell/splash_screen.h"
 #include "shell/support_screen.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 class QAction;
 
@@ -41,6 +45,9 @@ struct ShellServices {
     // The clock the game and the high-score entry run on; by default the program's own precise
     // timers. Tests pass a virtual clock and bring the screens up to date themselves.
     Clock* clock = nullptr;
+    // The coach's strategy table file; by default "Quintabble/strategy.table" in the user's
+    // cache folder.
+    std::filesystem::path coachTable = {};
 };
 
 class frmMain final : public QMainWindow {
@@ -67,10 +74,14 @@ public:
     ChildScreen* openSupport();
     ChildScreen* openAbout();
     ChildScreen* openTitle();
+    // The last finished game judged against the best play; none before a game has ended.
+    ChildScreen* openReview();
 
     // Menu commands.
     void mnuNewGame_Click();
     void mnuExit_Click();
+    // The coach's hint on the game screen, while the player's turn waits for the player.
+    void mnuHint_Click();
 
     // The desktop session is ending: a total waiting for its name is entered as "Return" would
     // enter it, and the window position is saved, as closing the window would do.
@@ -114,6 +125,11 @@ private:
     void bringToFront(ChildScreen* screen);
     // Only the screen in front takes input; a screen that comes to the front takes the focus.
     void restackScreens();
+    // The strategy table the hint and the review ask, made when first needed.
+    CoachTable& coach();
+    // "Hint" while the game screen is in front and waits for the player; "Game Review" once a
+    // game has ended.
+    void updateCoachItems();
 
     ShellServices m_services;
     QtClock m_clock;
@@ -134,6 +150,10 @@ private:
     QPointer<frmSupport> m_support;
     QPointer<frmAbout> m_about;
     QPointer<frmSplash> m_title;
+    QPointer<frmReview> m_review;
+    std::unique_ptr<CoachTable> m_coach;
+    QAction* m_hintItem = nullptr;
+    QAction* m_reviewItem = nullptr;
 };
 
 } // namespace quintabble
