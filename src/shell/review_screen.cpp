@@ -157,6 +157,7 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     }
     // Rounds 1, 5, 9 and 13 along the bottom, and the end.
     for (std::size_t i = 0; i < m_values.size(); i += 4) {
+        if (i + 1 < m_values.size() && i + 2 >= m_values.size()) continue; // no room beside "end"
         const QString label = i + 1 < m_values.size() ? QString::number(i + 1) : QStringLiteral("end");
         p.drawText(QRectF(xOf(i) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter, label);
     }
