@@ -8,7 +8,7 @@
 
 #include "platform/qt_platform.h"
 #include "platform/qt_sound.h"
-#include "shell/main_window.h"
+#include "shell/application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,26 +70,27 @@ int main(int argc, char** argv) {
     ScriptedQuestions questions;
     QtDate date;
     RecordingLauncher launcher;
-    frmMain window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea,
-                                 [&] { return ScoreFileLocation::file(scratch.filePath("Quintabble.sco")); }});
-    window.closingSoundMs = 0;
+    Application program(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea,
+                                      [&] { return ScoreFileLocation::file(scratch.filePath("Quintabble.sco")); }});
+    frmMain& window = program.window();
+    program.closingSoundMs = 0;
     window.show();
-    window.openTitle();
+    program.openTitle();
     measure("title screen", seconds);
 
-    window.openGame();
+    program.openGame();
     measure("game screen before a game", seconds);
 
     window.findChild<QAction*>("mnuNewGame")->trigger();
-    if (!runUntil([&] { return window.gameInProgress() && window.gameScreen()->rollDiceButton()->isVisible(); })) {
+    if (!runUntil([&] { return program.gameInProgress() && program.gameScreen()->rollDiceButton()->isVisible(); })) {
         std::printf("the game did not come to its first wait\n");
         return 2;
     }
     measure("game waiting for Roll Dice", seconds);
 
-    window.program().UserFinal = "312";
-    window.program().PCFinal = "95";
-    window.openScores();
+    program.program().UserFinal = "312";
+    program.program().PCFinal = "95";
+    program.openScores();
     auto* scores = window.findChild<frmScores*>("frmScores");
     if (!scores || !runUntil([&] { return scores->model().waitingForName(); })) {
         std::printf("no name prompt\n");

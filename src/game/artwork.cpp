@@ -1,6 +1,7 @@
 #include "game/artwork.h"
 
 #include "game/dice_frames.h"
+#include "platform/palette.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -611,7 +612,7 @@ QImage drawArrow(qreal ratio) {
 
 } // namespace
 
-QColor Graphics::background() { return QColor(212, 208, 200); }
+QColor Graphics::background() { return palette::kGameFace; }
 
 Graphics::Set& Graphics::set(qreal devicePixelRatio) { return m_sets[qRound(devicePixelRatio * 100)]; }
 

@@ -25,7 +25,7 @@ public:
     static constexpr int kDieFrames = quintabble::kDieFrames;
     static constexpr int kCups = 2;
 
-    // The game screen's background, on which the dice and the cup are drawn: RGB(212, 208, 200).
+    // The game screen's background, on which the dice and the cup are drawn.
     static QColor background();
 
     // Frame 1..24 of the tumbling die, as the frame model of game/dice_frames.h lays them out:

@@ -1,6 +1,7 @@
 #include "game/game_screen.h"
 
 #include "game/row_captions.h"
+#include "platform/palette.h"
 #include "platform/ui_units.h"
 
 #include <QAccessible>
@@ -21,11 +22,11 @@ using namespace ui;
 
 namespace {
 
-const QColor kBackground(212, 208, 200);
-const QColor kOrange(255, 128, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kPurple(192, 0, 192);
-const QColor kRed(255, 0, 0);
+const QColor& kBackground = palette::kGameFace;
+using palette::kBlue;
+using palette::kOrange;
+using palette::kPurple;
+using palette::kRed;
 
 struct Caption {
     int row;
@@ -289,7 +290,7 @@ void frmGame::build() {
     m_hintNote->setFrameShape(QFrame::Box);
     m_hintNote->setMargin(2);
     m_hintNote->setAutoFillBackground(true);
-    QPalette note = ui::screenPalette(kHintNote);
+    QPalette note = palette::screenPalette(kHintNote);
     note.setColor(QPalette::WindowText, Qt::black);
     m_hintNote->setPalette(note);
     m_hintNote->setFont(sans(8.25));

@@ -1,6 +1,7 @@
 #include "highscores/scores_screen.h"
 
 #include "highscores/score_file.h"
+#include "platform/palette.h"
 #include "platform/ui_units.h"
 
 #include <QLabel>
@@ -11,9 +12,9 @@ namespace quintabble {
 
 namespace {
 
-const QColor kOrange(0xFF, 0x80, 0x00);
-const QColor kPurple(0xC0, 0x00, 0xC0);
-const QColor kNewEntryGreen(0x00, 0xC0, 0x00);
+using palette::kOrange;
+using palette::kPurple;
+const QColor& kNewEntryGreen = palette::kGreen;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }

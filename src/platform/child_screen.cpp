@@ -1,5 +1,6 @@
 #include "platform/child_screen.h"
 
+#include "platform/palette.h"
 #include "platform/ui_units.h"
 
 namespace quintabble {
@@ -8,7 +9,7 @@ ChildScreen::ChildScreen(QWidget* parent, Placement placement) : QWidget(parent)
     if (placement == Placement::Home) setFixedSize(ui::px(ui::kScreenWidth), ui::px(ui::kScreenHeight));
     // The screen's own colours and font, whatever the desktop's: a dark palette or a large system
     // font changes nothing inside it.
-    setPalette(ui::screenPalette());
+    setPalette(palette::screenPalette());
     setFont(ui::sans(8.25));
     setAutoFillBackground(true);
 }

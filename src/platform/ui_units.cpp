@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 
-#include <utility>
-
 namespace quintabble::ui {
 
 namespace {
@@ -37,35 +35,6 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     style()->drawItemPixmap(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
                             pixmap());
-}
-
-QPalette screenPalette(const QColor& background) {
-    const QColor white(255, 255, 255), black(0, 0, 0);
-    const std::pair<QPalette::ColorRole, QColor> colours[] = {
-        {QPalette::Window, background},
-        {QPalette::WindowText, black},
-        {QPalette::Base, white},
-        {QPalette::AlternateBase, QColor(247, 247, 247)},
-        {QPalette::ToolTipBase, QColor(255, 255, 220)},
-        {QPalette::ToolTipText, black},
-        {QPalette::PlaceholderText, QColor(128, 128, 128)},
-        {QPalette::Text, black},
-        {QPalette::Button, kScreenFace},
-        {QPalette::ButtonText, black},
-        {QPalette::BrightText, white},
-        {QPalette::Light, white},
-        {QPalette::Midlight, QColor(202, 202, 202)},
-        {QPalette::Mid, QColor(184, 184, 184)},
-        {QPalette::Dark, QColor(159, 159, 159)},
-        {QPalette::Shadow, QColor(118, 118, 118)},
-        {QPalette::Highlight, QColor(48, 140, 198)},
-        {QPalette::HighlightedText, white},
-        {QPalette::Link, QColor(0, 0, 255)},
-        {QPalette::LinkVisited, QColor(255, 0, 255)},
-    };
-    QPalette palette;
-    for (const auto& [role, colour] : colours) palette.setColor(role, colour); // every colour group
-    return palette;
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const QFont& font, const QColor& color,

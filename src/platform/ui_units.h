@@ -40,14 +40,6 @@ protected:
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,
                   const QColor& color = Qt::black, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
-// The light grey of the screens that set no colour of their own, and of every button.
-inline const QColor kScreenFace{239, 239, 239};
-
-// The colours every screen paints itself in, whatever the desktop's palette: black text on
-// `background`, light grey buttons, white text boxes (the look of a light desktop). The same in
-// every colour group, so a screen that the About box keeps disabled looks as it did.
-QPalette screenPalette(const QColor& background = kScreenFace);
-
 // The screen size of every full child screen: 9480 x 6090 twips.
 constexpr int kScreenWidth = 9480;
 constexpr int kScreenHeight = 6090;

@@ -1,5 +1,6 @@
 #include "shell/about_box.h"
 
+#include "platform/palette.h"
 #include "platform/ui_units.h"
 #include "shell/logo.h"
 #include "shell/product.h"
@@ -16,8 +17,8 @@ using ui::rectTw;
 
 namespace {
 
-const QColor kLightCyan(192, 255, 255);
-const QColor kTeal(0, 192, 192);
+using palette::kLightCyan;
+using palette::kTeal;
 
 // The inside of the box's border: light cyan, with the etched separator and the teal lines.
 class AboutClient final : public QWidget {
@@ -35,8 +36,8 @@ protected:
         QPainter painter(this);
         // An etched separator: grey over white, two pixels each.
         const int left = px(120), right = px(4740);
-        painter.fillRect(QRect(left, px(1935) - 1, right - left, 2), QColor(128, 128, 128));
-        painter.fillRect(QRect(left, px(1965) - 1, right - left, 2), Qt::white);
+        painter.fillRect(QRect(left, px(1935) - 1, right - left, 2), palette::kGrey);
+        painter.fillRect(QRect(left, px(1965) - 1, right - left, 2), palette::kWhite);
         // The teal lines: three pixels wide, centred on the edges' co-ordinates, each end reaching
         // one pixel further so that the corners close.
         const auto hLine = [&](int y, int x1, int x2) {
@@ -53,11 +54,11 @@ protected:
 };
 
 // The colours of a raised dialog frame, as the box always had them: its own, not the desktop's.
-const QColor kFrameLight(192, 192, 192);
-const QColor kFrameHighlight(255, 255, 255);
-const QColor kFrameShadow(128, 128, 128);
-const QColor kFrameDarkShadow(0, 0, 0);
-const QColor kFrameFace(192, 192, 192);
+const QColor& kFrameLight = palette::kSilver;
+const QColor& kFrameHighlight = palette::kWhite;
+const QColor& kFrameShadow = palette::kGrey;
+const QColor& kFrameDarkShadow = palette::kBlack;
+const QColor& kFrameFace = palette::kSilver;
 
 } // namespace
 
@@ -79,7 +80,7 @@ frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
     picIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
     lblTitle = ui::makeLabel(client, kProductName, rectTw(1080, 0, 3600, 840), ui::serif(36, ui::Bold | ui::Italic),
-                             QColor(255, 0, 0));
+                             palette::kRed);
     lblTitle->setObjectName("lblTitle");
 
     lblVersion = ui::makeLabel(client, QString::fromStdString("Version " + versionNumbers()),

@@ -1,5 +1,6 @@
 #include "shell/instructions_document.h"
 
+#include "platform/palette.h"
 #include "platform/ui_units.h"
 #include "shell/logo.h"
 #include "shell/product.h"
@@ -18,10 +19,10 @@ QUrl dieFaceResource(int face) { return QUrl(QStringLiteral("die-face-%1").arg(f
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kPlum(153, 51, 102);
-const QColor kBrown(153, 51, 0);
+using palette::kBrown;
+using palette::kPlum;
+using palette::kRed;
+const QColor& kGreen = palette::kDarkGreen;
 
 enum class Heading { Title, Section, Part, Line };
 

@@ -1,11 +1,12 @@
-// Main: sound on, the main window at its saved (or centred) position, then the title screen.
+// Main: sound on, the program and its window at the saved (or centred) position, then the title
+// screen.
 // "--help" and "--version" answer first, without a window.
 
 #include "platform/qt_platform.h"
 #include "platform/qt_sound.h"
 #include "platform/sound.h"
+#include "shell/application.h"
 #include "shell/command_line.h"
-#include "shell/main_window.h"
 #include "shell/termination.h"
 
 #include <QApplication>
@@ -50,17 +51,18 @@ int main(int argc, char** argv) {
     QtQuestions questions;
     QtDate date;
     QtLauncher launcher;
-    frmMain window(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
+    Application program(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
+    frmMain& window = program.window();
     questions.setParent(&window);
     closeOnTermination(window);
     // The desktop session ends (logout): what the close would keep is kept now, in case the
     // session does not close the window before it goes. A game has nothing to restore at login.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program](QSessionManager& manager) {
         manager.setRestartHint(QSessionManager::RestartNever);
-        window.keepBeforeSessionEnds();
+        program.keepBeforeSessionEnds();
     });
     window.show();
-    window.openTitle();
+    program.openTitle();
     const int code = app.exec();
     // Closing ends the program at once. A sound server that never answered still holds the audio
     // thread, and Qt Multimedia's clean-up at exit would wait for it: leave without that.

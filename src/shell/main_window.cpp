@@ -1,13 +1,12 @@
 #include "shell/main_window.h"
 
-#include "game/game_screen.h"
 #include "platform/ui_units.h"
 #include "shell/logo.h"
 #include "shell/product.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -20,8 +19,6 @@ namespace quintabble {
 namespace {
 
 constexpr const char* kProduct = kProductName;
-constexpr int kAboutLeft = 2265;
-constexpr int kAboutTop = 1680;
 
 // A stored position must read as a whole number of twips; anything else counts as missing.
 std::optional<long> wholeNumber(const std::string& text) {
@@ -44,8 +41,8 @@ long centred(double areaStart, double areaLength, int windowLength) {
 
 } // namespace
 
-frmMain::frmMain(ShellServices services, QWidget* parent)
-    : QMainWindow(parent), m_services(std::move(services)), m_clock(this) {
+frmMain::frmMain(SettingsStore& settings, std::function<WorkArea()> workArea, QWidget* parent)
+    : QMainWindow(parent), m_settings(settings), m_workArea(std::move(workArea)) {
     setWindowTitle(kProduct);
     setWindowIcon(programIcon());
     setObjectName("frmMain");
@@ -64,8 +61,9 @@ frmMain::frmMain(ShellServices services, QWidget* parent)
     loadPosition();
 }
 
-frmMain::~frmMain() {
-    if (m_game) m_game->game().abandon();
+void frmMain::enableCoachItems(bool hint, bool review) {
+    m_hintItem->setEnabled(hint);
+    m_reviewItem->setEnabled(review);
 }
 
 void frmMain::buildMenu() {
@@ -82,23 +80,20 @@ void frmMain::buildMenu() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add(
-        game, "&New Game", "mnuNewGame", [this] { mnuNewGame_Click(); }, QKeySequence::New);
-    add(game, "High &Scores", "mnuScores", [this] { openScores(); });
-    add(game, "&Options", "mnuOptions", [this] { openOptions(); });
+    add(game, "&New Game", "mnuNewGame", &frmMain::newGameChosen, QKeySequence::New);
+    add(game, "High &Scores", "mnuScores", &frmMain::scoresChosen);
+    add(game, "&Options", "mnuOptions", &frmMain::optionsChosen);
     // The coach: a hint in the player's turn (also the key H), and the review of the last game.
-    m_hintItem = add(game, "&Hint", "mnuHint", [this] { mnuHint_Click(); });
+    m_hintItem = add(game, "&Hint", "mnuHint", &frmMain::hintChosen);
     m_hintItem->setShortcut(Qt::Key_H);
-    m_reviewItem = add(game, "Game &Review", "mnuReview", [this] { openReview(); });
-    updateCoachItems();
-    add(
-        game, "E&xit", "mnuExit", [this] { mnuExit_Click(); }, QKeySequence::Quit);
+    m_reviewItem = add(game, "Game &Review", "mnuReview", &frmMain::reviewChosen);
+    enableCoachItems(false, false);
+    add(game, "E&xit", "mnuExit", &frmMain::exitChosen, QKeySequence::Quit);
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
-    add(
-        help, "&Instructions", "mnuInstr", [this] { openInstructions(); }, QKeySequence::HelpContents);
-    add(help, "&Support", "Support", [this] { openSupport(); });
-    add(help, "&About", "mnuAbout", [this] { openAbout(); });
+    add(help, "&Instructions", "mnuInstr", &frmMain::instructionsChosen, QKeySequence::HelpContents);
+    add(help, "&Support", "Support", &frmMain::supportChosen);
+    add(help, "&About", "mnuAbout", &frmMain::aboutChosen);
 
     // F10 opens the menu bar at its first menu; the arrow keys go on from there.
     auto* menuKey = new QAction(this);
@@ -109,12 +104,11 @@ void frmMain::buildMenu() {
 }
 
 void frmMain::loadPosition() {
-    const WorkArea area = m_services.workArea ? m_services.workArea() : WorkArea{};
+    const WorkArea area = m_workArea ? m_workArea() : WorkArea{};
     const long defaultLeft = centred(area.left, area.width, kOuterWidth);
     const long defaultTop = centred(area.top, area.height, kOuterHeight);
     const auto read = [this](const char* key, long fallback) {
-        return wholeNumber(m_services.settings.get(kProduct, "Settings", key, std::to_string(fallback)))
-            .value_or(fallback);
+        return wholeNumber(m_settings.get(kProduct, "Settings", key, std::to_string(fallback))).value_or(fallback);
     };
     long left = read("MainLeft", defaultLeft);
     long top = read("MainTop", defaultTop);
@@ -138,7 +132,7 @@ QPoint frmMain::insideScreen(QPoint topLeft, QSize outer) const {
     // Wholly on one of the screens: where it is.
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->availableGeometry().contains(window)) return topLeft;
-    const WorkArea area = m_services.workArea ? m_services.workArea() : WorkArea{};
+    const WorkArea area = m_workArea ? m_workArea() : WorkArea{};
     const double t = ui::kTwipsPerPixel;
     const QRect available(static_cast<int>(std::lround(area.left / t)), static_cast<int>(std::lround(area.top / t)),
                           static_cast<int>(std::lround(area.width / t)),
@@ -165,35 +159,17 @@ void frmMain::snapBack() {
     if (size() != wanted) resize(wanted);
 }
 
-QPoint frmMain::placeFor(const ChildScreen* screen) const {
-    const bool maximised = windowState() & Qt::WindowMaximized;
-    double left = maximised ? m_mainLeftPos : 0;
-    double top = maximised ? m_mainTopPos : 0;
-    if (screen->placement() == Placement::AboutBox) {
-        left += kAboutLeft;
-        top += kAboutTop;
-    }
-    return QPoint(static_cast<int>(std::lround(left / ui::kTwipsPerPixel)),
-                  static_cast<int>(std::lround(top / ui::kTwipsPerPixel)));
-}
-
-void frmMain::placeChildren() {
-    if (windowState() & Qt::WindowMinimized) return;
-    for (auto* screen : m_client->findChildren<ChildScreen*>(Qt::FindDirectChildrenOnly))
-        screen->move(placeFor(screen));
-}
-
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     snapBack();
-    placeChildren();
+    emit placesChanged();
 }
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // The size of the restored window is the window manager's to set; the resize that follows
     // snaps it back if need be.
-    if (event->type() == QEvent::WindowStateChange) placeChildren();
+    if (event->type() == QEvent::WindowStateChange) emit placesChanged();
     // Another desktop font makes the menu bar taller or shorter: the screens keep their room.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) snapBack();
 }
@@ -216,154 +192,19 @@ void frmMain::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this] { snapBack(); });
 }
 
-template <class Screen, class... Args> Screen* frmMain::open(QPointer<Screen>& slot, Args&&... args) {
-    // A screen that has closed and waits to be deleted is not open: it is made anew.
-    if (slot && !slot->isClosing()) {
-        bringToFront(slot);
-        return slot;
-    }
-    auto* screen = new Screen(m_client, std::forward<Args>(args)...);
-    slot = screen;
-    showScreen(screen);
-    return screen;
-}
-
-void frmMain::showScreen(ChildScreen* screen) {
-    connect(screen, &ChildScreen::closing, this, &frmMain::restackScreens);
-    screen->move(placeFor(screen));
-    screen->show();
-    screen->raise();
-    restackScreens();
-    screen->opened();
-}
-
-void frmMain::bringToFront(ChildScreen* screen) {
-    screen->raise();
-    restackScreens();
-}
-
-void frmMain::restackScreens() {
-    ChildScreen* front = ChildScreen::restack(m_client);
-    if (front != m_front) {
-        m_front = front;
-        if (front) front->takeFocus();
-    }
-    updateCoachItems();
-}
-
-CoachTable& frmMain::coach() {
-    if (!m_coach)
-        m_coach = std::make_unique<CoachTable>(m_services.coachTable.empty() ? CoachTable::defaultFile()
-                                                                             : m_services.coachTable);
-    return *m_coach;
-}
-
-void frmMain::updateCoachItems() {
-    m_hintItem->setEnabled(m_game && m_front == m_game && m_game->hintAvailable());
-    m_reviewItem->setEnabled(m_game && m_game->game().lastGame().has_value());
-}
-
-void frmMain::mnuHint_Click() {
-    if (m_game && m_front == m_game) m_game->showHint();
-}
-
-ChildScreen* frmMain::openReview() {
-    if (!m_game || !m_game->game().lastGame()) return nullptr;
-    // A review of an earlier game gives way to one of the game that has just ended.
-    if (m_review && !m_review->isClosing() && m_review->record() != *m_game->game().lastGame()) m_review->closeScreen();
-    return open(m_review, coach(), *m_game->game().lastGame());
-}
-
-frmGame* frmMain::openGame() {
-    if (m_game) {
-        bringToFront(m_game);
-        return m_game;
-    }
-    auto* screen =
-        new frmGame(m_client, clock(), m_services.clock ? nullptr : &m_clock, m_random, m_services.sound, m_program);
-    m_game = screen;
-    connect(screen, &frmGame::gameOver, this, [this] { openScores(); });
-    connect(screen, &frmGame::coachStateChanged, this, &frmMain::updateCoachItems);
-    screen->setCoach(&coach());
-    showScreen(screen);
-    return screen;
-}
-
-bool frmMain::gameInProgress() const { return m_game && m_game->game().inProgress(); }
-
-void frmMain::mnuNewGame_Click() {
-    if (gameInProgress() && !m_services.questions.askYesNo(kProduct, "Are you sure you want to start a new game ?"))
-        return;
-    // A loaded game screen stays where it is in the stack: the new game may start behind another
-    // screen. A game screen loaded now shows itself on top.
-    frmGame* screen = m_game ? m_game.data() : openGame();
-    // Never drop a game from inside itself: start the new one from the event loop.
-    QTimer::singleShot(0, screen, [screen] {
-        screen->game().startNewGame();
-        screen->sync();
-    });
-}
-
-void frmMain::mnuExit_Click() {
-    if (gameInProgress() &&
-        !m_services.questions.askYesNo(kProduct, std::string("Are you sure you want to leave ") + kProduct + "  ?"))
-        return;
-    close();
-}
-
 void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (m_ending) return;
-    m_ending = true;
-    m_services.sound.PlaySound(sounds::doorshut);
+    if (m_closed) return;
+    m_closed = true;
     savePosition();
-    // A total waiting for its name goes in as "Return" would enter it; a game in progress ends
-    // without a result; nothing of either runs again.
-    if (m_scores) m_scores->model().enterBeforeClosing();
-    if (m_game) m_game->game().abandon();
-    // A strategy table still being built is given up.
-    if (m_coach) m_coach->stop();
-    emit programEnded();
-    // The window goes at once; the process stays only while the door is heard shutting.
-    QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);
+    emit closed();
 }
 
 void frmMain::savePosition() {
     // Only the normal state's position is kept; a minimised or maximised window keeps the old one.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-    m_services.settings.set(kProduct, "Settings", "MainLeft",
-                            std::to_string(std::lround(x() * double(ui::kTwipsPerPixel))));
-    m_services.settings.set(kProduct, "Settings", "MainTop",
-                            std::to_string(std::lround(y() * double(ui::kTwipsPerPixel))));
-}
-
-void frmMain::keepBeforeSessionEnds() {
-    if (m_ending) return;
-    if (m_scores) m_scores->model().enterBeforeClosing();
-    savePosition();
-}
-
-ChildScreen* frmMain::openScores() {
-    // Every opening reads the file afresh; a pending result is entered by the load.
-    return open(m_scores, m_program, clock(), m_services.questions, m_services.date,
-                m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram());
-}
-ChildScreen* frmMain::openOptions() { return open(m_options, m_services.sound); }
-ChildScreen* frmMain::openInstructions() { return open(m_instructions); }
-ChildScreen* frmMain::openSupport() { return open(m_support, m_services.launcher); }
-ChildScreen* frmMain::openAbout() { return open(m_about); }
-
-ChildScreen* frmMain::openTitle() {
-    // The title screen opens once, at start-up; its buttons lead into the program.
-    if (m_title) return m_title;
-    auto* title = new frmSplash(m_client, m_services.sound);
-    m_title = title;
-    connect(title, &frmSplash::instructionsRequested, this, [this] { openInstructions(); });
-    connect(title, &frmSplash::playRequested, this, [this] { openGame(); });
-    connect(title, &frmSplash::scoresRequested, this, [this] { openScores(); });
-    connect(title, &frmSplash::exitRequested, this, [this] { close(); });
-    showScreen(title);
-    return title;
+    m_settings.set(kProduct, "Settings", "MainLeft", std::to_string(std::lround(x() * double(ui::kTwipsPerPixel))));
+    m_settings.set(kProduct, "Settings", "MainTop", std::to_string(std::lround(y() * double(ui::kTwipsPerPixel))));
 }
 
 } // namespace quintabble

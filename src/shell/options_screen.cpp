@@ -1,5 +1,6 @@
 #include "shell/options_screen.h"
 
+#include "platform/palette.h"
 #include "platform/sound.h"
 #include "platform/ui_units.h"
 #include "shell/screen_keys.h"
@@ -17,7 +18,7 @@ frmOptions::frmOptions(QWidget* parent, Sound& sound) : ChildScreen(parent), m_s
     setAccessibleName(QStringLiteral("Options"));
 
     QLabel* title = ui::makeLabel(this, QStringLiteral("Options"), rectTw(2520, 480, 4440, 840),
-                                  ui::serif(36, ui::Bold | ui::Italic), QColor(255, 0, 0), Qt::AlignCenter);
+                                  ui::serif(36, ui::Bold | ui::Italic), palette::kRed, Qt::AlignCenter);
     title->setObjectName("lblTitle");
 
     // The two buttons share this screen as their parent, so exactly one of them is selected. Their
@@ -33,7 +34,7 @@ frmOptions::frmOptions(QWidget* parent, Sound& sound) : ChildScreen(parent), m_s
     const Qt::Alignment kTextAlign = Qt::AlignLeft | Qt::AlignTop;
     ui::makeLabel(this, QStringLiteral("Sounds Off"), rectTw(4200, 2280, 1935, 495), labelFont, Qt::black, kTextAlign)
         ->setObjectName("lblSoundsOff");
-    ui::makeLabel(this, QStringLiteral("Sounds On"), rectTw(4200, 3120, 1935, 375), labelFont, QColor(0, 192, 0),
+    ui::makeLabel(this, QStringLiteral("Sounds On"), rectTw(4200, 3120, 1935, 375), labelFont, palette::kGreen,
                   kTextAlign)
         ->setObjectName("lblSoundsOn");
 

@@ -1,5 +1,6 @@
 #include "shell/splash_screen.h"
 
+#include "platform/palette.h"
 #include "platform/sound.h"
 #include "platform/ui_units.h"
 #include "shell/logo.h"
@@ -49,8 +50,8 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
                                ui::serif(24, ui::Bold | ui::Italic), Qt::black, Qt::AlignCenter);
     lblWarning->setObjectName("lblWarning");
 
-    lblProductName = makeSizingLabel(fraMainFrame, kProductName, 2880, 1680, ui::serif(60, ui::Bold | ui::Italic),
-                                     QColor(255, 0, 0));
+    lblProductName =
+        makeSizingLabel(fraMainFrame, kProductName, 2880, 1680, ui::serif(60, ui::Bold | ui::Italic), palette::kRed);
     lblProductName->setObjectName("lblProductName");
 
     struct ButtonSpec {

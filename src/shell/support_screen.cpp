@@ -1,5 +1,6 @@
 #include "shell/support_screen.h"
 
+#include "platform/palette.h"
 #include "platform/platform.h"
 #include "platform/ui_units.h"
 #include "shell/product.h"
@@ -100,10 +101,10 @@ frmSupport::frmSupport(QWidget* parent, DesktopLauncher& launcher) : ChildScreen
 
     // Every text is centred in one band, 6750 twips wide from the left 1365.
     const auto band = [](int top, int height) { return rectTw(1365, top, 6750, height); };
-    const QColor red(255, 0, 0);
+    const QColor& red = palette::kRed;
     const QFont text = ui::serif(18, ui::Bold);
 
-    ui::makeLabel(this, QStringLiteral("Support"), band(120, 735), ui::serif(27.75, ui::Bold), QColor(0, 192, 0),
+    ui::makeLabel(this, QStringLiteral("Support"), band(120, 735), ui::serif(27.75, ui::Bold), palette::kGreen,
                   Qt::AlignCenter)
         ->setObjectName("lblHeading");
     ui::makeLabel(this, QStringLiteral("For All Support Questions"), band(1200, 495), text, red, Qt::AlignCenter)
@@ -121,7 +122,7 @@ frmSupport::frmSupport(QWidget* parent, DesktopLauncher& launcher) : ChildScreen
         link->setAlignment(Qt::AlignCenter);
         link->setAttribute(Qt::WA_TranslucentBackground);
         QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        palette.setColor(QPalette::WindowText, palette::kBlue);
         link->setPalette(palette);
         link->setCursor(Qt::PointingHandCursor);
         return link;

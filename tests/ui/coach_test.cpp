@@ -6,7 +6,7 @@
 #include "coach/advice.h"
 #include "game/game_screen.h"
 #include "game/hint.h"
-#include "shell/main_window.h"
+#include "shell/application.h"
 #include "shell/review_screen.h"
 
 #include <QAccessible>
@@ -40,25 +40,27 @@ struct Program {
     Sound sound{&sounds};
     VirtualClock clock;
     QTemporaryDir folder;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<Application> app;
+    frmMain* window = nullptr;
 
     Program() {
-        window = std::make_unique<frmMain>(
+        app = std::make_unique<Application>(
             ShellServices{settings, questions, date, launcher, sound,
                           [] {
                               return WorkArea{0, 0, 19200, 14400};
                           },
                           [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); }, &clock,
                           QUINTABBLE_TEST_TABLE});
-        window->closingSoundMs = 0;
+        window = &app->window();
+        app->closingSoundMs = 0;
         window->show();
-        window->openTitle();
+        app->openTitle();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         settle();
     }
     ~Program() {
-        window.reset();
+        app.reset();
         QApplication::processEvents();
     }
 
@@ -69,7 +71,7 @@ struct Program {
             if (game()) game()->sync();
         }
     }
-    frmGame* game() const { return window->gameScreen(); }
+    frmGame* game() const { return app->gameScreen(); }
     GameScreenModel& m() const { return game()->game().model(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
@@ -206,7 +208,7 @@ TEST(Hint, OnlyWhileThePlayersTurnWaitsForThePlayer) {
     EXPECT_FALSE(hint->isEnabled()) << "while the dice roll";
     p.settle();
     EXPECT_TRUE(hint->isEnabled());
-    p.window->openInstructions();
+    p.app->openInstructions();
     p.settle();
     EXPECT_FALSE(hint->isEnabled()) << "another screen in front";
     p.key(Qt::Key_H); // does nothing beneath the instructions
@@ -228,11 +230,11 @@ TEST(Hint, OnlyWhileThePlayersTurnWaitsForThePlayer) {
 TEST(Hint, TheNameBoxStillTakesTheLetterH) {
     Program p;
     p.key(Qt::Key_Space); // the game screen behind
-    p.window->program().UserFinal = "250";
-    p.window->program().PCFinal = "180";
-    p.window->openScores();
+    p.app->program().UserFinal = "250";
+    p.app->program().PCFinal = "180";
+    p.app->openScores();
     p.settle();
-    auto* box = p.window->frontScreen()->findChild<QLineEdit*>("NameBox");
+    auto* box = p.app->frontScreen()->findChild<QLineEdit*>("NameBox");
     ASSERT_TRUE(box && box->hasFocus());
     QTest::keyClicks(box, "Hugh h");
     EXPECT_EQ(box->text(), "Hugh h");
@@ -245,12 +247,12 @@ TEST(Review, ShowsTheAdvisorsNumbersForTheGamePlayed) {
     p.playToTheEnd();
     p.settle();
     // The result goes to the high-score screen first; the review waits to be asked for.
-    EXPECT_NE(p.window->frontScreen(), p.game());
+    EXPECT_NE(p.app->frontScreen(), p.game());
     QAction* review = p.action("mnuReview");
     ASSERT_TRUE(review->isEnabled());
     review->trigger();
     p.settle();
-    auto* screen = qobject_cast<frmReview*>(p.window->frontScreen());
+    auto* screen = qobject_cast<frmReview*>(p.app->frontScreen());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(p.focus(), screen->focusTarget());
     for (int i = 0; i < 500 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
@@ -299,7 +301,7 @@ TEST(Review, ShowsTheAdvisorsNumbersForTheGamePlayed) {
     EXPECT_TRUE(screen->details()->text().startsWith("Round 2")) << "the details follow the turn chosen";
     p.key(Qt::Key_Escape);
     EXPECT_TRUE(screen->isClosing() || screen->isHidden());
-    EXPECT_NE(p.window->frontScreen(), screen);
+    EXPECT_NE(p.app->frontScreen(), screen);
 }
 
 TEST(Review, KeepsItsColoursUnderADarkDesktop) {
@@ -309,7 +311,7 @@ TEST(Review, KeepsItsColoursUnderADarkDesktop) {
     p.settle();
     p.action("mnuReview")->trigger();
     p.settle();
-    auto* screen = qobject_cast<frmReview*>(p.window->frontScreen());
+    auto* screen = qobject_cast<frmReview*>(p.app->frontScreen());
     ASSERT_NE(screen, nullptr);
     for (int i = 0; i < 500 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
     const QImage before = screen->grab().toImage();

@@ -4,7 +4,7 @@
 // it is, and a dark desktop palette changes nothing inside the screens.
 
 #include "game/game_screen.h"
-#include "shell/main_window.h"
+#include "shell/application.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,25 +33,27 @@ struct Program {
     Sound sound{&sounds};
     VirtualClock clock;
     QTemporaryDir folder;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<Application> app;
+    frmMain* window = nullptr;
 
     Program() {
-        window = std::make_unique<frmMain>(
+        app = std::make_unique<Application>(
             ShellServices{settings, questions, date, launcher, sound,
                           [] {
                               return WorkArea{0, 0, 19200, 14400};
                           },
                           [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); }, &clock});
-        window->closingSoundMs = 0;
+        window = &app->window();
+        app->closingSoundMs = 0;
         window->show();
-        window->openTitle();
+        app->openTitle();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         settle();
     }
     ~Program() {
         // Nothing of a game may outlive its window.
-        window.reset();
+        app.reset();
         QApplication::processEvents();
     }
 
@@ -63,11 +65,11 @@ struct Program {
             if (game()) game()->sync();
         }
     }
-    frmGame* game() const { return window->gameScreen(); }
+    frmGame* game() const { return app->gameScreen(); }
     GameScreenModel& m() const { return game()->game().model(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
-    ChildScreen* front() const { return window->frontScreen(); }
+    ChildScreen* front() const { return app->frontScreen(); }
 
     // A key as the user types it: to the widget with the focus, shortcuts first.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -360,7 +362,7 @@ TEST(ScreenReader, TheGameSaysWhatItShows) {
     p.playUntilMyFirstRoll();
     p.key(Qt::Key_Space);
     p.key(Qt::Key_3);
-    checkShownControls(p.window.get()); // the first chance to hold dice
+    checkShownControls(p.window); // the first chance to hold dice
     frmGame* g = p.game();
     for (int d = 1; d <= kDice; ++d) {
         EXPECT_EQ(role(g->diceWidget(d)), QAccessible::Graphic);
@@ -374,7 +376,7 @@ TEST(ScreenReader, TheGameSaysWhatItShows) {
     p.key(Qt::Key_Space);
     p.key(Qt::Key_Space); // the line choice
     p.key(Qt::Key_Down);  // TWOS chosen: its preview is in the user's column
-    const QStringList lines = checkShownControls(p.window.get());
+    const QStringList lines = checkShownControls(p.window);
     EXPECT_EQ(lines,
               QStringList({"ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES", "THREE OF A KIND", "FOUR OF A KIND",
                            "FULL HOUSE", "LOW STRAIGHT", "HIGH STRAIGHT", "Quintabble", "CHANCE"}));
@@ -400,13 +402,13 @@ TEST(ScreenReader, TheGameSaysWhatItShows) {
 
 TEST(ScreenReader, EveryScreenNamesItsControls) {
     Program p;
-    checkShownControls(p.window.get()); // the title screen
+    checkShownControls(p.window); // the title screen
     EXPECT_EQ(name(p.front()->findChild<QLabel*>("picLogo")), "Logo: five dice");
     for (const char* item : {"mnuScores", "mnuOptions", "mnuInstr", "Support", "mnuAbout"}) {
         SCOPED_TRACE(item);
         p.action(item)->trigger();
         p.settle();
-        checkShownControls(p.window.get());
+        checkShownControls(p.window);
         QTest::mouseClick(p.front()->focusTarget(), Qt::LeftButton);
         p.settle();
     }
@@ -421,9 +423,9 @@ TEST(ScreenReader, EveryScreenNamesItsControls) {
 
 TEST(ScreenReader, HighScoreRowsReadAsNameDateScore) {
     Program p;
-    p.window->program().UserFinal = "250";
-    p.window->program().PCFinal = "180";
-    p.window->openScores();
+    p.app->program().UserFinal = "250";
+    p.app->program().PCFinal = "180";
+    p.app->openScores();
     p.settle();
     auto* box = p.front()->findChild<QLineEdit*>("NameBox");
     ASSERT_TRUE(box && box->isVisible());

@@ -2,7 +2,7 @@
 // placement of child screens, and the questions before dropping a running game.
 
 #include "game/game_screen.h"
-#include "shell/main_window.h"
+#include "shell/application.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -22,18 +22,20 @@ struct Shell {
     RecordingSoundOutput sounds;
     Sound sound{&sounds};
     WorkArea area{0, 0, 19200, 14400};
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<Application> app;
+    frmMain* window = nullptr;
 
     void start() {
-        window = std::make_unique<frmMain>(
+        app = std::make_unique<Application>(
             ShellServices{settings, questions, date, launcher, sound, [this] { return area; }});
-        window->closingSoundMs = 0;
+        window = &app->window();
+        app->closingSoundMs = 0;
         window->show();
         QApplication::processEvents();
     }
     QAction* action(const char* name) { return window->findChild<QAction*>(name); }
     void waitForGameToStart() {
-        for (int i = 0; i < 50 && !window->gameInProgress(); ++i) QTest::qWait(10);
+        for (int i = 0; i < 50 && !app->gameInProgress(); ++i) QTest::qWait(10);
     }
 };
 
@@ -113,8 +115,8 @@ TEST(frmMain, TheClientAreaIsFixedWhateverTheFont) {
         QApplication::processEvents();
         EXPECT_EQ(s.window->clientArea()->size(), QSize(632, 406)) << points;
         EXPECT_EQ(s.window->height(), s.window->menuBar()->height() + 406) << points;
-        s.window->openGame();
-        const QRect game = s.window->gameScreen()->geometry();
+        s.app->openGame();
+        const QRect game = s.app->gameScreen()->geometry();
         EXPECT_TRUE(s.window->clientArea()->rect().contains(game)) << points;
         // Another font while the window is open: the menu bar grows, the screens keep their room.
         font.setPointSizeF(points + 8);
@@ -152,7 +154,7 @@ TEST(frmMain, ChildScreensGoHomeOrToTheSavedOriginWhenMaximised) {
     s.settings.set("Quintabble", "Settings", "MainLeft", "1500");
     s.settings.set("Quintabble", "Settings", "MainTop", "900");
     s.start();
-    frmGame* game = s.window->openGame();
+    frmGame* game = s.app->openGame();
     EXPECT_EQ(game->pos(), QPoint(0, 0));
     s.window->setWindowState(Qt::WindowMaximized);
     QApplication::processEvents();
@@ -167,7 +169,7 @@ TEST(frmMain, NewGameAsksOnlyWhileAGameRuns) {
     s.start();
     s.action("mnuNewGame")->trigger();
     s.waitForGameToStart();
-    EXPECT_TRUE(s.window->gameInProgress());
+    EXPECT_TRUE(s.app->gameInProgress());
     EXPECT_TRUE(s.questions.asked.empty());
 
     s.questions.answer = false;
@@ -175,7 +177,7 @@ TEST(frmMain, NewGameAsksOnlyWhileAGameRuns) {
     ASSERT_EQ(s.questions.asked.size(), 1u);
     EXPECT_EQ(s.questions.asked[0].first, "Quintabble");
     EXPECT_EQ(s.questions.asked[0].second, "Are you sure you want to start a new game ?");
-    EXPECT_TRUE(s.window->gameInProgress());
+    EXPECT_TRUE(s.app->gameInProgress());
 
     s.action("mnuExit")->trigger();
     ASSERT_EQ(s.questions.asked.size(), 2u);

@@ -9,7 +9,7 @@
 #include "highscores/score_file.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_sound.h"
-#include "shell/main_window.h"
+#include "shell/application.h"
 #include "shell/termination.h"
 
 #include <QApplication>
@@ -104,23 +104,25 @@ struct Program {
     Heard heard;
     QtSoundOutput output{place.sounds};
     Sound sound{&output};
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<Application> app;
+    frmMain* window = nullptr;
     bool scoresWritten = false;
     ScoreTable shown;
 
     explicit Program(Surroundings& surroundings) : place(surroundings) {
         heard.attach(output);
-        window = std::make_unique<frmMain>(ShellServices{
+        app = std::make_unique<Application>(ShellServices{
             settings, questions, date, launcher, sound, desktopWorkArea, [this] {
                 return place.installed ? ScoreFileLocation::choose(place.program, place.user)
                                        : ScoreFileLocation::choose(place.program, place.user, place.programWritable);
             }});
-        window->closingSoundMs = 0;
+        window = &app->window();
+        app->closingSoundMs = 0;
     }
 
     void showTitle() {
         window->show();
-        window->openTitle();
+        app->openTitle();
         auto* title = window->findChild<QWidget*>("frmSplash");
         ASSERT_TRUE(title && title->isVisible());
         EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("Title"); }, kWaitMs)) << "the title sound hangs";
@@ -129,13 +131,13 @@ struct Program {
     // A new game from the menu, up to its first wait: the user's "Roll Dice" for the roll-off.
     void startGame() {
         window->findChild<QAction*>("mnuNewGame")->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->gameInProgress(); }, kWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->gameScreen()->rollDiceButton()->isVisible(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->gameInProgress(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->gameScreen()->rollDiceButton()->isVisible(); }, kWaitMs));
     }
 
     // "Roll Dice" pressed: the cup shakes (the roll runs on for about 3.5 s).
     void rollOff() {
-        frmGame* game = window->gameScreen();
+        frmGame* game = app->gameScreen();
         QTest::mouseClick(game->rollDiceButton(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return game->game().model().Cup.visible; }, kWaitMs));
         EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("shakedice"); }, kWaitMs)) << "the cup's sound hangs";
@@ -143,8 +145,8 @@ struct Program {
 
     // A finished game's result opens the high-score screen, which asks for a name.
     frmScores* askForName() {
-        window->program().UserFinal = "312";
-        window->program().PCFinal = "95";
+        app->program().UserFinal = "312";
+        app->program().PCFinal = "95";
         window->findChild<QAction*>("mnuScores")->trigger();
         auto* scores = window->findChild<frmScores*>("frmScores");
         EXPECT_NE(scores, nullptr);
@@ -299,7 +301,7 @@ TEST(StartUp, MakesOnlyTheTitleScreen) {
     EXPECT_EQ(run.window->findChild<QWidget*>("frmHelp"), nullptr);
     EXPECT_EQ(run.window->findChild<QTextDocument*>(), nullptr) << "a rich-text document was built";
     EXPECT_TRUE(run.heard.only("Title"));
-    run.window->openInstructions();
+    run.app->openInstructions();
     EXPECT_NE(run.window->findChild<QTextDocument*>(), nullptr);
     run.close();
 }
@@ -336,8 +338,8 @@ TEST(ClosingTheWindow, AtAnyMomentLeavesNothingRunning) {
             if (testing::Test::HasFailure()) return;
             EXPECT_EQ(liveTaskFrames() > 0, moment.running) << "something runs when the window closes";
             run.close();
-            EXPECT_EQ(run.window->clock().pending(), 0u) << "a timer of the game is still set";
-            if (frmGame* game = run.window->gameScreen()) {
+            EXPECT_EQ(run.app->clock().pending(), 0u) << "a timer of the game is still set";
+            if (frmGame* game = run.app->gameScreen()) {
                 EXPECT_FALSE(game->scheduler().running());
             }
         }
@@ -357,7 +359,7 @@ TEST(EndingAtTheNamePrompt, EntersTheTotal) {
         {"SIGTERM", [](Program&) { ::raise(SIGTERM); }},
         {"SIGINT", [](Program&) { ::raise(SIGINT); }},
         {"SIGHUP", [](Program&) { ::raise(SIGHUP); }},
-        {"the desktop session's end", [](Program& run) { run.window->keepBeforeSessionEnds(); }},
+        {"the desktop session's end", [](Program& run) { run.app->keepBeforeSessionEnds(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);

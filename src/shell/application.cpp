@@ -1,0 +1,197 @@
+#include "shell/application.h"
+
+#include "platform/ui_units.h"
+#include "shell/product.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cmath>
+
+namespace quintabble {
+
+namespace {
+
+constexpr const char* kProduct = kProductName;
+// The About box stands this far in from the other screens' place, in twips.
+constexpr int kAboutLeft = 2265;
+constexpr int kAboutTop = 1680;
+
+} // namespace
+
+Application::Application(ShellServices services)
+    : m_services(std::move(services)), m_clock(this), m_window(m_services.settings, m_services.workArea) {
+    connect(&m_window, &frmMain::newGameChosen, this, &Application::mnuNewGame_Click);
+    connect(&m_window, &frmMain::scoresChosen, this, [this] { openScores(); });
+    connect(&m_window, &frmMain::optionsChosen, this, [this] { openOptions(); });
+    connect(&m_window, &frmMain::exitChosen, this, &Application::mnuExit_Click);
+    connect(&m_window, &frmMain::instructionsChosen, this, [this] { openInstructions(); });
+    connect(&m_window, &frmMain::supportChosen, this, [this] { openSupport(); });
+    connect(&m_window, &frmMain::aboutChosen, this, [this] { openAbout(); });
+    connect(&m_window, &frmMain::hintChosen, this, &Application::mnuHint_Click);
+    connect(&m_window, &frmMain::reviewChosen, this, [this] { openReview(); });
+    connect(&m_window, &frmMain::placesChanged, this, &Application::placeChildren);
+    connect(&m_window, &frmMain::closed, this, &Application::end);
+}
+
+Application::~Application() {
+    if (m_game) m_game->game().abandon();
+}
+
+QPoint Application::placeFor(const ChildScreen* screen) const {
+    const bool maximised = m_window.windowState() & Qt::WindowMaximized;
+    double left = maximised ? m_window.MainLeftPos() : 0;
+    double top = maximised ? m_window.MainTopPos() : 0;
+    if (screen->placement() == Placement::AboutBox) {
+        left += kAboutLeft;
+        top += kAboutTop;
+    }
+    return QPoint(static_cast<int>(std::lround(left / ui::kTwipsPerPixel)),
+                  static_cast<int>(std::lround(top / ui::kTwipsPerPixel)));
+}
+
+void Application::placeChildren() {
+    if (m_window.windowState() & Qt::WindowMinimized) return;
+    for (auto* screen : m_window.clientArea()->findChildren<ChildScreen*>(Qt::FindDirectChildrenOnly))
+        screen->move(placeFor(screen));
+}
+
+template <class Screen, class... Args> Screen* Application::open(QPointer<Screen>& slot, Args&&... args) {
+    // A screen that has closed and waits to be deleted is not open: it is made anew.
+    if (slot && !slot->isClosing()) {
+        bringToFront(slot);
+        return slot;
+    }
+    auto* screen = new Screen(m_window.clientArea(), std::forward<Args>(args)...);
+    slot = screen;
+    showScreen(screen);
+    return screen;
+}
+
+void Application::showScreen(ChildScreen* screen) {
+    connect(screen, &ChildScreen::closing, this, &Application::restackScreens);
+    screen->move(placeFor(screen));
+    screen->show();
+    screen->raise();
+    restackScreens();
+    screen->opened();
+}
+
+void Application::bringToFront(ChildScreen* screen) {
+    screen->raise();
+    restackScreens();
+}
+
+void Application::restackScreens() {
+    ChildScreen* front = ChildScreen::restack(m_window.clientArea());
+    if (front != m_front) {
+        m_front = front;
+        if (front) front->takeFocus();
+    }
+    updateCoachItems();
+}
+
+CoachTable& Application::coach() {
+    if (!m_coach)
+        m_coach = std::make_unique<CoachTable>(m_services.coachTable.empty() ? CoachTable::defaultFile()
+                                                                             : m_services.coachTable);
+    return *m_coach;
+}
+
+void Application::updateCoachItems() {
+    m_window.enableCoachItems(m_game && m_front == m_game && m_game->hintAvailable(),
+                              m_game && m_game->game().lastGame().has_value());
+}
+
+void Application::mnuHint_Click() {
+    if (m_game && m_front == m_game) m_game->showHint();
+}
+
+ChildScreen* Application::openReview() {
+    if (!m_game || !m_game->game().lastGame()) return nullptr;
+    // A review of an earlier game gives way to one of the game that has just ended.
+    if (m_review && !m_review->isClosing() && m_review->record() != *m_game->game().lastGame()) m_review->closeScreen();
+    return open(m_review, coach(), *m_game->game().lastGame());
+}
+
+frmGame* Application::openGame() {
+    if (m_game) {
+        bringToFront(m_game);
+        return m_game;
+    }
+    auto* screen = new frmGame(m_window.clientArea(), clock(), m_services.clock ? nullptr : &m_clock, m_random,
+                               m_services.sound, m_program);
+    m_game = screen;
+    connect(screen, &frmGame::gameOver, this, [this] { openScores(); });
+    connect(screen, &frmGame::coachStateChanged, this, &Application::updateCoachItems);
+    screen->setCoach(&coach());
+    showScreen(screen);
+    return screen;
+}
+
+bool Application::gameInProgress() const { return m_game && m_game->game().inProgress(); }
+
+void Application::mnuNewGame_Click() {
+    if (gameInProgress() && !m_services.questions.askYesNo(kProduct, "Are you sure you want to start a new game ?"))
+        return;
+    // A loaded game screen stays where it is in the stack: the new game may start behind another
+    // screen. A game screen loaded now shows itself on top.
+    frmGame* screen = m_game ? m_game.data() : openGame();
+    // Never drop a game from inside itself: start the new one from the event loop.
+    QTimer::singleShot(0, screen, [screen] {
+        screen->game().startNewGame();
+        screen->sync();
+    });
+}
+
+void Application::mnuExit_Click() {
+    if (gameInProgress() &&
+        !m_services.questions.askYesNo(kProduct, std::string("Are you sure you want to leave ") + kProduct + "  ?"))
+        return;
+    m_window.close();
+}
+
+void Application::end() {
+    m_ended = true;
+    m_services.sound.PlaySound(sounds::doorshut);
+    // A total waiting for its name goes in as "Return" would enter it; a game in progress ends
+    // without a result; nothing of either runs again.
+    if (m_scores) m_scores->model().enterBeforeClosing();
+    if (m_game) m_game->game().abandon();
+    // A strategy table still being built is given up.
+    if (m_coach) m_coach->stop();
+    emit programEnded();
+    // The window goes at once; the process stays only while the door is heard shutting.
+    QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);
+}
+
+void Application::keepBeforeSessionEnds() {
+    if (m_ended) return;
+    if (m_scores) m_scores->model().enterBeforeClosing();
+    m_window.savePosition();
+}
+
+ChildScreen* Application::openScores() {
+    // Every opening reads the file afresh; a pending result is entered by the load.
+    return open(m_scores, m_program, clock(), m_services.questions, m_services.date,
+                m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram());
+}
+ChildScreen* Application::openOptions() { return open(m_options, m_services.sound); }
+ChildScreen* Application::openInstructions() { return open(m_instructions); }
+ChildScreen* Application::openSupport() { return open(m_support, m_services.launcher); }
+ChildScreen* Application::openAbout() { return open(m_about); }
+
+ChildScreen* Application::openTitle() {
+    // The title screen opens once, at start-up; its buttons lead into the program.
+    if (m_title) return m_title;
+    auto* title = new frmSplash(m_window.clientArea(), m_services.sound);
+    m_title = title;
+    connect(title, &frmSplash::instructionsRequested, this, [this] { openInstructions(); });
+    connect(title, &frmSplash::playRequested, this, [this] { openGame(); });
+    connect(title, &frmSplash::scoresRequested, this, [this] { openScores(); });
+    connect(title, &frmSplash::exitRequested, &m_window, &QWidget::close);
+    showScreen(title);
+    return title;
+}
+
+} // namespace quintabble
