@@ -22,6 +22,7 @@ Task<> Game::PCTurn() {
     m.Message[1] = "*****    PC's  TURN    *****";
     m.Message[2] = m.Message[3] = m.Message[4] = "";
     for (int d = 1; d <= kDice; ++d) m.Held[d] = false;
+    coach::TurnRecord turn = beginTurn(m.card.PCScore);
 
     // The facts of the last roll, for the end-of-turn choice.
     TurnFacts facts;
@@ -29,6 +30,7 @@ Task<> Game::PCTurn() {
     for (m.RollCount = 1; m.RollCount <= 3; ++m.RollCount) {
         m.Message[4] = kRollMessages[m.RollCount];
         co_await ShakeAndRoll();
+        recordRoll(turn);
         co_await pause(1.0);
         // The assessment and the decision: all markers hidden, then the new ones shown at once.
         const Decision decision = decide(m.card.PCScore, m.DiceValue, static_cast<Roll>(m.RollCount), m.Round);
@@ -42,6 +44,7 @@ Task<> Game::PCTurn() {
         if (m.SelectedLine != 0 && m.RollCount != 3)
             for (int d = 1; d <= kDice; ++d) m.Held[d] = true;
         if (m.RollCount != 3) {
+            recordHold(turn);
             m.Message[2] = "HOLDING NONE";
             for (int d = 1; d <= kDice; ++d)
                 if (m.isHeld(d)) m.Message[2] = "";
@@ -54,6 +57,9 @@ Task<> Game::PCTurn() {
     if (m.SelectedLine == 0) m.SelectedLine = endOfTurnChoice(m.card.PCScore, facts);
     m.Message[4] = "";
     CalcScore(m);
+    turn.line = m.SelectedLine;
+    turn.after = m.card.PCScore;
+    m_record.pc.push_back(std::move(turn));
     if (m.LineScore == 0) PlaySound(sounds::help);
     if (m.LineScore == 50 || m.ExtraBonus == 100) PlaySound(sounds::tada);
     co_await AnimateArrow(m.SelectedLine);

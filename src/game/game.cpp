@@ -30,13 +30,40 @@ void Game::resetBetweenGames() {
     m_choosing = false;
 }
 
+bool Game::playerToDecide() const {
+    const GameScreenModel& m = m_model;
+    if (!inProgress() || m.Player != Side::Me || m.rollOffUnderway()) return false;
+    if (m_choosing) return true;
+    return m.RollDice.visible && !m.rollButtonConfirms() && m.RollCount >= 1 && m.RollCount <= 3;
+}
+
+coach::TurnRecord Game::beginTurn(const Column& column) {
+    coach::TurnRecord turn;
+    turn.before = column;
+    return turn;
+}
+
+void Game::recordRoll(coach::TurnRecord& turn) const {
+    coach::Dice dice{};
+    for (int d = 1; d <= kDice; ++d) dice[d - 1] = m_model.DiceValue[d];
+    turn.rolls.push_back(dice);
+}
+
+void Game::recordHold(coach::TurnRecord& turn) const {
+    coach::Hold hold{};
+    for (int d = 1; d <= kDice; ++d) hold[d - 1] = m_model.isHeld(d);
+    turn.holds.push_back(hold);
+}
+
 void Game::pressNewGame() {
     if (m_scheduler.running()) return;
+    ++m_inputCount;
     m_model.NewGame.visible = false;
     m_scheduler.run(PlayGame());
 }
 
 void Game::startNewGame() {
+    ++m_inputCount;
     abandon();
     resetBetweenGames();
     m_model.NewGame.visible = false;
@@ -45,12 +72,14 @@ void Game::startNewGame() {
 
 void Game::pressRollDice() {
     if (!m_model.RollDice.visible) return;
+    ++m_inputCount;
     m_scheduler.handle(RollDiceHandler());
     m_scheduler.notify();
 }
 
 void Game::pressHold(int die) {
     if (die < 1 || die > kDice || !m_model.Hold[die].visible) return;
+    ++m_inputCount;
     m_model.setUserHold(die, !m_model.isHeld(die));
     // The next key press rolls.
     m_model.giveFocus(GameFocus::RollDice);
@@ -59,6 +88,7 @@ void Game::pressHold(int die) {
 
 void Game::chooseLine(int row) {
     if (!m_choosing || !isScorableLine(row) || !m_model.Choice[row].visible) return;
+    ++m_inputCount;
     for (const int r : kScorableLines) m_model.Choice[r].checked = r == row;
     m_model.SelectedLine = row;
     CalcScore(m_model);

@@ -6,6 +6,7 @@
 //
 // The front end reports input through press*/choose* and shows `model()` after every step.
 
+#include "coach/review.h"
 #include "game/game_screen_model.h"
 #include "game/program_state.h"
 #include "platform/random_source.h"
@@ -13,6 +14,7 @@
 #include "platform/sound.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quintabble {
@@ -55,6 +57,21 @@ public:
     void chooseLine(int row);
     // Drops the running game, if any, at whatever pause or wait it stands.
     void abandon();
+    // Counts the player's input that the game took (a press, a hold, a line chosen): a hint
+    // given at one count is out of date at the next.
+    int inputCount() const { return m_inputCount; }
+
+    // --- what the coach needs -------------------------------------------------------------
+    // The player's turn waits for the player: to roll (with dice to keep after roll 1 or 2), or
+    // to choose and confirm a line. False between games, in the roll-off, in the computer's turn
+    // and while the dice roll.
+    bool playerToDecide() const;
+    // The rolling is over and the player chooses a line (`UserCard` holds the column as it was).
+    bool choosingLine() const { return m_choosing; }
+    // The decisions of the game under way, both sides, as they are made; and those of the last
+    // game that ran to its end. Recording them changes nothing the game does.
+    const coach::GameRecord& record() const { return m_record; }
+    const std::optional<coach::GameRecord>& lastGame() const { return m_lastGame; }
 
     // --- the rules ------------------------------------------------------------------------
     Task<> PlayGame();
@@ -97,6 +114,10 @@ private:
     // Frame i of 1..16 of the arrow's nudge: seven pixels towards the cell on odd frames.
     void arrowFrame(int i);
     void resetBetweenGames();
+    // The turn records: a new turn from the column as it stands, each roll's dice, the dice kept.
+    static coach::TurnRecord beginTurn(const Column& column);
+    void recordRoll(coach::TurnRecord& turn) const;
+    void recordHold(coach::TurnRecord& turn) const;
 
     Scheduler& m_scheduler;
     RandomSource& m_random;
@@ -110,6 +131,9 @@ private:
     Tumbles m_tumbles;
     int m_arrowRow = 0;
     int m_arrowX = 0;
+    int m_inputCount = 0;
+    coach::GameRecord m_record;
+    std::optional<coach::GameRecord> m_lastGame;
 };
 
 } // namespace quintabble

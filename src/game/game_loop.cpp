@@ -16,6 +16,7 @@ Task<> Game::PlayGame() {
     for (int i = 1; i <= kMessages; ++i) m.Message[i] = "";
     m.RollDice.visible = false;
     m.NewGame.visible = false;
+    m_record = {};
 
     co_await whogoesfirst();
 
@@ -28,6 +29,7 @@ Task<> Game::PlayGame() {
             co_await MyTurn();
         }
     }
+    m_lastGame = m_record;
 
     AnnounceResult();
     co_await pause(2.0);

@@ -1,5 +1,6 @@
 #include "game/game_screen.h"
 
+#include "game/row_captions.h"
 #include "platform/palette.h"
 #include "platform/ui_units.h"
 
@@ -7,6 +8,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -36,34 +38,20 @@ struct Caption {
 
 // The captions of the scorecard rows; row 15's product name is set apart below.
 const Caption kCaptions[] = {
-    {1, 120, 735, "ONES", kBlue},
-    {2, 120, 735, "TWOS", kBlue},
-    {3, 120, 735, "THREES", kBlue},
-    {4, 120, 735, "FOURS", kBlue},
-    {5, 120, 735, "FIVES", kBlue},
-    {6, 120, 735, "SIXES", kBlue},
-    {1, 1560, 1215, "Score only 1s", kBlue},
-    {2, 1560, 1215, "Score only 2s", kBlue},
-    {3, 1560, 1215, "Score only 3s", kBlue},
-    {4, 1560, 1215, "Score only 4s", kBlue},
-    {5, 1560, 1215, "Score only 5s", kBlue},
-    {6, 1560, 1215, "Score only 6s", kBlue},
-    {7, 120, 735, "TOTAL", kOrange},
-    {8, 120, 1815, "BONUS if 63 or over", kBlue},
-    {9, 120, 3015, "TOTAL OF UPPER SECTION", kOrange},
-    {10, 120, 2055, "THREE OF A KIND", kBlue},
-    {11, 120, 2055, "FOUR OF A KIND", kBlue},
-    {12, 120, 1455, "FULL HOUSE", kBlue},
-    {12, 1920, 855, "Score 25", kBlue},
-    {13, 120, 1695, "LOW STRAIGHT", kBlue},
-    {13, 1920, 855, "Score 30", kBlue},
-    {14, 120, 1575, "HIGH STRAIGHT", kBlue},
-    {14, 1920, 855, "Score 40", kBlue},
-    {15, 1920, 855, "Score 50", kRed},
-    {16, 120, 2055, "CHANCE", kBlue},
-    {17, 120, 2655, "TOTAL OF LOWER SECTION", kOrange},
-    {18, 120, 2655, "UPPER SECTION", kOrange},
-    {19, 120, 2655, "GRAND TOTAL", kOrange},
+    {1, 120, 735, kRowCaption[1], kBlue},      {2, 120, 735, kRowCaption[2], kBlue},
+    {3, 120, 735, kRowCaption[3], kBlue},      {4, 120, 735, kRowCaption[4], kBlue},
+    {5, 120, 735, kRowCaption[5], kBlue},      {6, 120, 735, kRowCaption[6], kBlue},
+    {1, 1560, 1215, "Score only 1s", kBlue},   {2, 1560, 1215, "Score only 2s", kBlue},
+    {3, 1560, 1215, "Score only 3s", kBlue},   {4, 1560, 1215, "Score only 4s", kBlue},
+    {5, 1560, 1215, "Score only 5s", kBlue},   {6, 1560, 1215, "Score only 6s", kBlue},
+    {7, 120, 735, kRowCaption[7], kOrange},    {8, 120, 1815, kRowCaption[8], kBlue},
+    {9, 120, 3015, kRowCaption[9], kOrange},   {10, 120, 2055, kRowCaption[10], kBlue},
+    {11, 120, 2055, kRowCaption[11], kBlue},   {12, 120, 1455, kRowCaption[12], kBlue},
+    {12, 1920, 855, "Score 25", kBlue},        {13, 120, 1695, kRowCaption[13], kBlue},
+    {13, 1920, 855, "Score 30", kBlue},        {14, 120, 1575, kRowCaption[14], kBlue},
+    {14, 1920, 855, "Score 40", kBlue},        {15, 1920, 855, "Score 50", kRed},
+    {16, 120, 2055, kRowCaption[16], kBlue},   {17, 120, 2655, kRowCaption[17], kOrange},
+    {18, 120, 2655, kRowCaption[18], kOrange}, {19, 120, 2655, kRowCaption[19], kOrange},
 };
 
 constexpr int kDiceLeft[] = {0, 5865, 7080, 8295, 6480, 7695};
@@ -93,12 +81,7 @@ void setAccessibleNameIfChanged(QWidget* widget, const QString& name) {
 }
 
 // The caption that names a scorecard row (the left one) and the note beside it, if any.
-QString rowCaption(int row) {
-    if (row == 15) return QStringLiteral("Quintabble");
-    for (const Caption& c : kCaptions)
-        if (c.row == row && c.left == 120) return QString::fromLatin1(c.text);
-    return {};
-}
+QString rowCaption(int row) { return QString::fromLatin1(kRowCaption[row]); }
 QString rowNote(int row) {
     for (const Caption& c : kCaptions)
         if (c.row == row && c.left != 120) return QString::fromLatin1(c.text);
@@ -106,6 +89,44 @@ QString rowNote(int row) {
 }
 
 const char* const kFaceWords[] = {"", "one", "two", "three", "four", "five", "six"};
+
+// A changed text, announced for screen readers that follow it.
+void announceText(QLabel* label, const QString& old, const QString& text) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(label);
+    if (line && line->textInterface()) {
+        QAccessibleTextUpdateEvent changed(label, 0, old, text);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+// The coach's colours: its marks, and the note beneath the scorecard.
+const QColor kHintGreen(0, 150, 0);
+const QColor kHintNote(255, 255, 225);
+
+// A mark of the coach's hint: a green frame around a die or a line, drawn over the screen. It
+// lets every click through to what it marks.
+class HintMark final : public QWidget {
+public:
+    explicit HintMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kHintGreen, 2.5));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+    }
+};
+
+// Where the mark of line r goes: around its line button and the player's cell.
+QRect lineMarkRect(int row) {
+    const int left = px(2880) - 4;
+    return QRect(left, px(rowTop(row)) - 1, px(3360 + 375) + 3 - left, px(255) + 2);
+}
 
 // One of the thirteen line buttons. They form one group and one Tab stop: the arrow keys choose
 // the next or the previous open line (each choice previews, as a click does), and Return presses
@@ -173,7 +194,7 @@ void frmGame::build() {
     for (const Caption& c : kCaptions)
         makeLabel(this, c.text, rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
     // The product name stands 45 twips higher, in a larger red italic face.
-    makeLabel(this, "Quintabble", rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), kRed);
+    makeLabel(this, kRowCaption[15], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), kRed);
 
     for (int r = 1; r <= kRows; ++r) {
         m_userScore[r] = makeLabel(this, "", rectTw(3360, rowTop(r), 375, 255), serif(9.75, Bold), Qt::black,
@@ -253,6 +274,28 @@ void frmGame::build() {
         m_game.pressRollDice();
         sync();
     });
+
+    // The coach's hint: marks over the dice and a line, and a note beneath the scorecard, where
+    // "NEW GAME" stands between games. Hidden until a hint is asked for.
+    for (int d = 1; d <= kDice; ++d) {
+        m_dieMark[d] = new HintMark(this);
+        m_dieMark[d]->setGeometry(m_dice[d]->geometry());
+        m_dieMark[d]->setObjectName(QString("HintDie%1").arg(d));
+    }
+    m_lineMark = new HintMark(this);
+    m_lineMark->setObjectName("HintLine");
+    m_hintNote = new QLabel(this);
+    m_hintNote->setObjectName("HintNote");
+    m_hintNote->setGeometry(4, px(5160 + 255) + 3, px(6900) - 12, 40);
+    m_hintNote->setFrameShape(QFrame::Box);
+    m_hintNote->setMargin(2);
+    m_hintNote->setAutoFillBackground(true);
+    QPalette note = palette::screenPalette(kHintNote);
+    note.setColor(QPalette::WindowText, Qt::black);
+    m_hintNote->setPalette(note);
+    m_hintNote->setFont(sans(8.25));
+    m_hintNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_hintNote->hide();
 
     m_newGame = new QPushButton("NEW GAME", this);
     m_newGame->setGeometry(rectTw(3660, 5520, 2160, 480));
@@ -347,6 +390,7 @@ void frmGame::refreshAccessibleNames() {
         QString die =
             QStringLiteral("Die %1: %2").arg(d).arg(QLatin1String(value >= 1 && value <= 6 ? kFaceWords[value] : ""));
         if (m.Held[d]) die += QStringLiteral(", held");
+        if (m_dieMark[d]->isVisibleTo(this)) die += QStringLiteral(", worth keeping");
         setAccessibleNameIfChanged(m_dice[d], die);
         setAccessibleNameIfChanged(m_hold[d], m.Hold[d].text == "CANCEL"
                                                   ? QStringLiteral("Cancel hold of die %1").arg(d)
@@ -360,6 +404,12 @@ void frmGame::refreshAccessibleNames() {
                      text.empty() ? QStringLiteral("empty") : QString::fromStdString(text));
         };
         setAccessibleNameIfChanged(m_userScore[r], cell("YOU", m.card.UserScore[r]));
+        if (QRadioButton* choice = m_choice[r]) {
+            const bool marked = m_lineMark->isVisibleTo(this) && m_hint && m_hint->line == r;
+            const QString description = marked ? rowNote(r) + QStringLiteral(" Worth scoring.") : rowNote(r);
+            if (choice->accessibleDescription() != description.trimmed())
+                choice->setAccessibleDescription(description.trimmed());
+        }
         setAccessibleNameIfChanged(m_pcScore[r], cell("PC", m.card.PCScore[r]));
     }
 }
@@ -419,14 +469,7 @@ void frmGame::sync() {
         m_message[i]->setFont(fitting(serif(9.75, Bold), {text}, m_message[i]->width() - 2));
         const QString old = m_message[i]->text();
         m_message[i]->setText(text); // a label's new text is its new accessible name
-        // Announced as changed text, for screen readers that follow it.
-        if (QAccessible::isActive()) {
-            QAccessibleInterface* line = QAccessible::queryAccessibleInterface(m_message[i]);
-            if (line && line->textInterface()) {
-                QAccessibleTextUpdateEvent changed(m_message[i], 0, old, text);
-                QAccessible::updateAccessibility(&changed);
-            }
-        }
+        announceText(m_message[i], old, text);
     }
 
     if (m_rollDice->text() != QString::fromStdString(m.RollDice.text))
@@ -438,6 +481,7 @@ void frmGame::sync() {
         m_shownRaise = m.raiseCount;
         raise();
     }
+    refreshHint();
     refreshAccessibleNames();
 
     // The focus moves as the game asks only while this screen is in front; a screen that comes
@@ -446,6 +490,88 @@ void frmGame::sync() {
     m_shownFocusRequest = m.focusRequests;
     if ((requested || m_focusLost) && inFront()) takeFocus();
     m_focusLost = false;
+
+    const bool hintable = hintAvailable();
+    const bool reviewable = m_game.lastGame().has_value();
+    if (hintable != m_shownHintAvailable || reviewable != m_shownLastGame) {
+        m_shownHintAvailable = hintable;
+        m_shownLastGame = reviewable;
+        emit coachStateChanged();
+    }
+}
+
+void frmGame::setCoach(CoachTable* coach) {
+    if (m_coach) disconnect(m_coach, nullptr, this, nullptr);
+    m_coach = coach;
+    if (m_coach)
+        connect(m_coach, &CoachTable::changed, this, [this] {
+            refreshHint();
+            refreshAccessibleNames();
+        });
+    sync();
+}
+
+bool frmGame::hintAvailable() const { return m_coach && m_game.playerToDecide(); }
+
+void frmGame::showHint() {
+    if (!hintAvailable()) return;
+    m_hintAsked = true;
+    m_hintInput = m_game.inputCount();
+    m_hint.reset();
+    m_coach->request();
+    refreshHint();
+    refreshAccessibleNames();
+}
+
+void frmGame::clearHint() {
+    m_hintAsked = false;
+    m_hint.reset();
+    for (int d = 1; d <= kDice; ++d) m_dieMark[d]->hide();
+    m_lineMark->hide();
+    m_hintNote->hide();
+    m_hintNote->clear();
+}
+
+void frmGame::refreshHint() {
+    // The player has acted, or the turn has moved on: the hint has had its say.
+    if (m_hintAsked && (!hintAvailable() || m_game.inputCount() != m_hintInput)) clearHint();
+    if (!m_hintAsked) return;
+    const coach::StrategyTable* table = m_coach->table();
+    if (!m_hint && table) {
+        m_hint = hintFor(m_game, *table);
+        if (!m_hint) return clearHint();
+    }
+
+    QString text;
+    if (m_hint) {
+        text = QString::fromStdString(hintText(*m_hint));
+    } else {
+        text = QStringLiteral("Hint: working out the best play%1")
+                   .arg(m_coach->progress() > 0
+                            ? QStringLiteral(", %1% done").arg(static_cast<int>(m_coach->progress() * 100))
+                            : QStringLiteral("..."));
+    }
+    if (m_hintNote->text() != text) {
+        m_hintNote->setFont(fitting(sans(8.25), text.split('\n'), m_hintNote->contentsRect().width() - 2));
+        const QString old = m_hintNote->text();
+        m_hintNote->setText(text);
+        announceText(m_hintNote, old, text);
+    }
+    m_hintNote->show();
+    m_hintNote->raise();
+
+    const bool keep = m_hint && m_hint->kind == Hint::Kind::Keep;
+    for (int d = 1; d <= kDice; ++d) {
+        m_dieMark[d]->setVisible(keep && m_hint->keep[d - 1]);
+        m_dieMark[d]->raise();
+    }
+    // The line: after the rolling, or the one that standing on all five dice would score.
+    const int line = m_hint ? m_hint->line : 0;
+    if (line != 0) {
+        m_lineMark->setGeometry(lineMarkRect(line));
+        m_lineMark->raise();
+    }
+    m_lineMark->setVisible(line != 0);
 }
 
 } // namespace quintabble

@@ -5,11 +5,16 @@
 // (each clock wake-up) and every input the widgets are brought up to date with the model.
 
 #include "game/artwork.h"
+#include "game/coach_table.h"
 #include "game/game.h"
+#include "game/hint.h"
 #include "platform/child_screen.h"
 #include "platform/qt_clock.h"
 
+#include <QPointer>
+
 #include <array>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -27,6 +32,21 @@ public:
 
     Game& game() { return m_game; }
     Scheduler& scheduler() { return m_scheduler; }
+
+    // --- the coach's hint -------------------------------------------------------------------
+    // The strategy table the hint asks; without one there is no hint.
+    void setCoach(CoachTable* coach);
+    // The player's turn waits for the player: a hint can be asked for.
+    bool hintAvailable() const;
+    // Marks the dice worth keeping, or the line worth scoring, and shows the expected final totals
+    // of the best few choices beneath the scorecard. Nothing of the game changes; the marks go when
+    // the player acts. While the table is still on its way the note says how far it is.
+    void showHint();
+    // The hint on show, if any (for tests).
+    const std::optional<Hint>& hint() const { return m_hint; }
+    QWidget* dieMark(int d) const { return m_dieMark[d]; }
+    QWidget* lineMark() const { return m_lineMark; }
+    QLabel* hintNote() const { return m_hintNote; }
 
     void opened() override;
     // The state's control: "NEW GAME" between games, "Roll Dice" before a roll, the line group
@@ -53,6 +73,8 @@ public:
 signals:
     // The game has ended and its result waits for the high-score screen.
     void gameOver();
+    // Whether a hint can be asked for has changed, or a game has ended (its review is new).
+    void coachStateChanged();
 
 protected:
     // Keys 1 to 5 press the hold button of that die while it is offered.
@@ -69,6 +91,10 @@ private:
     void moveLineChoice(int row, int step);
     // Return on the line group: "Confirm Selection", once a line is chosen.
     void confirmFromLines();
+    // Brings the hint's marks and note up to date: worked out once the table is there, gone once
+    // the player has acted or the turn has moved on.
+    void refreshHint();
+    void clearHint();
 
     Scheduler m_scheduler;
     SeededRandom& m_random;
@@ -93,6 +119,16 @@ private:
     QLabel* m_cup = nullptr;
     QPushButton* m_rollDice = nullptr;
     QPushButton* m_newGame = nullptr;
+
+    QPointer<CoachTable> m_coach;
+    bool m_hintAsked = false;
+    int m_hintInput = 0; // the game's input count when the hint was asked for
+    std::optional<Hint> m_hint;
+    std::array<QWidget*, kDice + 1> m_dieMark{};
+    QWidget* m_lineMark = nullptr;
+    QLabel* m_hintNote = nullptr;
+    bool m_shownHintAvailable = false;
+    bool m_shownLastGame = false;
 };
 
 } // namespace quintabble

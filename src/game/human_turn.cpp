@@ -18,6 +18,7 @@ Task<> Game::MyTurn() {
     m.Message[1] = "*****    YOUR  TURN    *****";
     m.Message[2] = m.Message[3] = m.Message[4] = "";
     for (int d = 1; d <= kDice; ++d) m.setUserHold(d, false);
+    coach::TurnRecord turn = beginTurn(m.card.UserScore);
 
     for (m.RollCount = 1; m.RollCount <= 3; ++m.RollCount) {
         if (m.RollCount > 1) {
@@ -30,7 +31,10 @@ Task<> Game::MyTurn() {
         m.Message[4] = "CLICK BELOW TO ROLL DICE";
         m.RollClicked = false;
         co_await m_scheduler.until([this] { return m_model.RollClicked; });
+        // The markers are as they stood at the press: the hold buttons went with it.
+        if (m.RollCount > 1) recordHold(turn);
         if (m.allHeld()) break; // the user has finished rolling
+        recordRoll(turn);
     }
 
     for (int d = 1; d <= kDice; ++d) {
@@ -56,6 +60,9 @@ Task<> Game::MyTurn() {
     m.RollDice.visible = true;
     co_await m_scheduler.until([this] { return m_model.SelectionConfirmed; });
     m_choosing = false;
+    turn.line = m.SelectedLine;
+    turn.after = m.card.UserScore;
+    m_record.user.push_back(std::move(turn));
 
     if (m.LineScore == 0) PlaySound(sounds::stupidlaugh);
     if (m.LineScore == 50 || m.ExtraBonus == 100) {

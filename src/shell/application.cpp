@@ -28,6 +28,8 @@ Application::Application(ShellServices services)
     connect(&m_window, &frmMain::instructionsChosen, this, [this] { openInstructions(); });
     connect(&m_window, &frmMain::supportChosen, this, [this] { openSupport(); });
     connect(&m_window, &frmMain::aboutChosen, this, [this] { openAbout(); });
+    connect(&m_window, &frmMain::hintChosen, this, &Application::mnuHint_Click);
+    connect(&m_window, &frmMain::reviewChosen, this, [this] { openReview(); });
     connect(&m_window, &frmMain::placesChanged, this, &Application::placeChildren);
     connect(&m_window, &frmMain::closed, this, &Application::end);
 }
@@ -82,9 +84,34 @@ void Application::bringToFront(ChildScreen* screen) {
 
 void Application::restackScreens() {
     ChildScreen* front = ChildScreen::restack(m_window.clientArea());
-    if (front == m_front) return;
-    m_front = front;
-    if (front) front->takeFocus();
+    if (front != m_front) {
+        m_front = front;
+        if (front) front->takeFocus();
+    }
+    updateCoachItems();
+}
+
+CoachTable& Application::coach() {
+    if (!m_coach)
+        m_coach = std::make_unique<CoachTable>(m_services.coachTable.empty() ? CoachTable::defaultFile()
+                                                                             : m_services.coachTable);
+    return *m_coach;
+}
+
+void Application::updateCoachItems() {
+    m_window.enableCoachItems(m_game && m_front == m_game && m_game->hintAvailable(),
+                              m_game && m_game->game().lastGame().has_value());
+}
+
+void Application::mnuHint_Click() {
+    if (m_game && m_front == m_game) m_game->showHint();
+}
+
+ChildScreen* Application::openReview() {
+    if (!m_game || !m_game->game().lastGame()) return nullptr;
+    // A review of an earlier game gives way to one of the game that has just ended.
+    if (m_review && !m_review->isClosing() && m_review->record() != *m_game->game().lastGame()) m_review->closeScreen();
+    return open(m_review, coach(), *m_game->game().lastGame());
 }
 
 frmGame* Application::openGame() {
@@ -96,6 +123,8 @@ frmGame* Application::openGame() {
                                m_services.sound, m_program);
     m_game = screen;
     connect(screen, &frmGame::gameOver, this, [this] { openScores(); });
+    connect(screen, &frmGame::coachStateChanged, this, &Application::updateCoachItems);
+    screen->setCoach(&coach());
     showScreen(screen);
     return screen;
 }
@@ -129,6 +158,8 @@ void Application::end() {
     // without a result; nothing of either runs again.
     if (m_scores) m_scores->model().enterBeforeClosing();
     if (m_game) m_game->game().abandon();
+    // A strategy table still being built is given up.
+    if (m_coach) m_coach->stop();
     emit programEnded();
     // The window goes at once; the process stays only while the door is heard shutting.
     QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);

@@ -6,6 +6,7 @@
 // command drops a running game, and on closing enters what waits, abandons the game and ends the
 // program after the closing sound. The window itself (frmMain) is the frame and its menu.
 
+#include "game/coach_table.h"
 #include "game/game_screen.h"
 #include "game/program_state.h"
 #include "highscores/score_file_location.h"
@@ -19,13 +20,16 @@
 #include "shell/help_screen.h"
 #include "shell/main_window.h"
 #include "shell/options_screen.h"
+#include "shell/review_screen.h"
 #include "shell/splash_screen.h"
 #include "shell/support_screen.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace quintabble {
 
@@ -43,6 +47,9 @@ struct ShellServices {
     // The clock the game and the high-score entry run on; by default the program's own precise
     // timers. Tests pass a virtual clock and bring the screens up to date themselves.
     Clock* clock = nullptr;
+    // The coach's strategy table file; by default "Quintabble/strategy.table" in the user's
+    // cache folder.
+    std::filesystem::path coachTable = {};
 };
 
 class Application final : public QObject {
@@ -64,6 +71,10 @@ public:
     ChildScreen* openSupport();
     ChildScreen* openAbout();
     ChildScreen* openTitle();
+    // The last finished game judged against the best play; none before a game has ended.
+    ChildScreen* openReview();
+    // The coach's hint on the game screen, while the player's turn waits for the player.
+    void mnuHint_Click();
 
     // The Game menu's New Game and Exit: each asks first while a game runs.
     void mnuNewGame_Click();
@@ -99,6 +110,11 @@ private:
     // The window has closed: the door shuts, what waits is entered, the game ends, and so does
     // the program once the door is heard.
     void end();
+    // The strategy table the hint and the review ask, made when first needed.
+    CoachTable& coach();
+    // "Hint" while the game screen is in front and waits for the player; "Game Review" once a
+    // game has ended.
+    void updateCoachItems();
 
     ShellServices m_services;
     QtClock m_clock;
@@ -116,6 +132,8 @@ private:
     QPointer<frmSupport> m_support;
     QPointer<frmAbout> m_about;
     QPointer<frmSplash> m_title;
+    QPointer<frmReview> m_review;
+    std::unique_ptr<CoachTable> m_coach;
 };
 
 } // namespace quintabble

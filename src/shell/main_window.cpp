@@ -61,6 +61,11 @@ frmMain::frmMain(SettingsStore& settings, std::function<WorkArea()> workArea, QW
     loadPosition();
 }
 
+void frmMain::enableCoachItems(bool hint, bool review) {
+    m_hintItem->setEnabled(hint);
+    m_reviewItem->setEnabled(review);
+}
+
 void frmMain::buildMenu() {
     // Every menu and item has an access key (the letter after "&", underlined; none used twice in
     // one menu); the desktop's own shortcuts for a new game, leaving and the instructions run the
@@ -78,6 +83,11 @@ void frmMain::buildMenu() {
     add(game, "&New Game", "mnuNewGame", &frmMain::newGameChosen, QKeySequence::New);
     add(game, "High &Scores", "mnuScores", &frmMain::scoresChosen);
     add(game, "&Options", "mnuOptions", &frmMain::optionsChosen);
+    // The coach: a hint in the player's turn (also the key H), and the review of the last game.
+    m_hintItem = add(game, "&Hint", "mnuHint", &frmMain::hintChosen);
+    m_hintItem->setShortcut(Qt::Key_H);
+    m_reviewItem = add(game, "Game &Review", "mnuReview", &frmMain::reviewChosen);
+    enableCoachItems(false, false);
     add(game, "E&xit", "mnuExit", &frmMain::exitChosen, QKeySequence::Quit);
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");

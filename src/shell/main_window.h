@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QAction;
+
 namespace quintabble {
 
 class frmMain final : public QMainWindow {
@@ -34,12 +36,18 @@ public:
     // keeps the old one).
     void savePosition();
 
+    // The coach's items: "Hint" while the game screen in front waits for the player, "Game
+    // Review" once a game has ended.
+    void enableCoachItems(bool hint, bool review);
+
 signals:
     // The menu's commands.
     void newGameChosen();
     void scoresChosen();
     void optionsChosen();
     void exitChosen();
+    void hintChosen();
+    void reviewChosen();
     void instructionsChosen();
     void supportChosen();
     void aboutChosen();
@@ -70,6 +78,8 @@ private:
     // A saved position is checked again once the window manager has framed the window.
     bool m_checkFramedPosition = false;
     QWidget* m_client = nullptr;
+    QAction* m_hintItem = nullptr;
+    QAction* m_reviewItem = nullptr;
 };
 
 } // namespace quintabble

@@ -1,0 +1,374 @@
+#include "shell/review_screen.h"
+
+#include "game/coach_table.h"
+#include "game/hint.h"
+#include "game/row_captions.h"
+#include "platform/ui_units.h"
+#include "scoring/line_scoring.h"
+#include "shell/screen_keys.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quintabble {
+
+using ui::rectTw;
+
+namespace {
+
+constexpr int kTurns = 13;
+const QColor kTitleRed(255, 0, 0);
+const QColor kLineBlue(0, 0, 255);
+const QColor kEndOrange(255, 128, 0);
+const QString kSeparator = QStringLiteral(" \u203a ");
+
+enum Column { RoundColumn, PlayedColumn, BestColumn, CostColumn, kColumns };
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QString keptText(const coach::Dice& dice, const coach::Hold& hold) {
+    const std::string faces = keptFaces(dice, hold);
+    return faces.empty() ? QStringLiteral("none") : text(faces);
+}
+
+bool allKept(const coach::Hold& hold) {
+    return std::all_of(hold.begin(), hold.end(), [](bool h) { return h; });
+}
+
+DiceValues values(const coach::Dice& dice) {
+    DiceValues v{};
+    std::copy(dice.begin(), dice.end(), v.begin() + 1);
+    return v;
+}
+
+// What the player did: the dice kept after each roll rolled on from, then the line with its
+// points and any bonus the turn earned.
+QString playedText(const coach::TurnRecord& turn) {
+    QStringList parts;
+    for (std::size_t k = 0; k < turn.holds.size() && k < turn.rolls.size(); ++k)
+        if (!allKept(turn.holds[k])) parts << keptText(turn.rolls[k], turn.holds[k]);
+    if (turn.line == 0) return parts.join(kSeparator);
+    const ScoredLine scored = scoreLine(turn.before, values(turn.finalDice()), turn.line);
+    QString line = QStringLiteral("%1 %2").arg(QLatin1String(kRowCaption[turn.line])).arg(scored.lineScore);
+    if (scored.extraBonus) line += QStringLiteral(" +%1").arg(scored.extraBonus);
+    if (turn.before[8].empty() && !scored.column[8].empty()) line += QStringLiteral(" +%1").arg(kUpperBonus);
+    parts << line;
+    return parts.join(kSeparator);
+}
+
+// The best choice at each point where the player chose: the dice worth keeping, or standing and
+// the line, or the line.
+QString bestText(const coach::JudgedTurn& turn) {
+    QStringList parts;
+    for (const coach::JudgedDecision& d : turn.decisions) {
+        if (d.roll == 3 || allKept(d.best.hold)) {
+            parts << QLatin1String(kRowCaption[d.best.line]);
+            break;
+        }
+        parts << keptText(d.dice, d.best.hold);
+    }
+    return parts.join(kSeparator);
+}
+
+QString diceText(const coach::Dice& dice) { return text(keptFaces(dice, {true, true, true, true, true})); }
+
+QString costText(double cost) { return text(expectedText(std::max(cost, 0.0))); }
+
+} // namespace
+
+// --- the chart ----------------------------------------------------------------------------------
+
+ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
+    setObjectName("chtExpected");
+    setAccessibleName(QStringLiteral("Chart of your expected final total"));
+}
+
+void ReviewChart::setValues(std::vector<double> values) {
+    m_values = std::move(values);
+    m_waiting.clear();
+    // A screen reader reads the points as numbers.
+    QStringList points;
+    for (std::size_t i = 0; i < m_values.size(); ++i)
+        points << (i + 1 < m_values.size() ? QStringLiteral("before round %1: %2").arg(i + 1)
+                                           : QStringLiteral("at the end: %2"))
+                      .arg(text(expectedText(m_values[i])));
+    setAccessibleDescription(points.join(QStringLiteral("; ")));
+    update();
+}
+
+void ReviewChart::setWaiting(const QString& waiting) {
+    m_values.clear();
+    m_waiting = waiting;
+    setAccessibleDescription(waiting);
+    update();
+}
+
+void ReviewChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+
+    QFont font = ui::sans(8.25, ui::Bold);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const int lineHeight = QFontMetrics(font).height();
+    p.drawText(QRect(0, 2, width(), lineHeight), Qt::AlignCenter, QStringLiteral("Your expected final total"));
+    font = ui::sans(7);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+
+    if (m_values.empty()) {
+        p.drawText(rect().adjusted(6, lineHeight, -6, 0), Qt::AlignCenter | Qt::TextWordWrap, m_waiting);
+        return;
+    }
+
+    // A grid of round numbers around the values, every 10, 25 or 50 points.
+    const auto [low, high] = std::minmax_element(m_values.begin(), m_values.end());
+    double step = 100;
+    for (const double s : {10.0, 25.0, 50.0})
+        if ((*high - *low) / s <= 5) {
+            step = s;
+            break;
+        }
+    const double bottom = std::floor((*low - 1) / step) * step;
+    const double top = std::max(bottom + step, std::ceil((*high + 1) / step) * step);
+    const int labelWidth = metrics.horizontalAdvance(QString::number(static_cast<int>(top))) + 6;
+    const QRectF plot(labelWidth + 2, lineHeight + 8, width() - labelWidth - 10,
+                      height() - lineHeight - 12 - metrics.height());
+    const auto yOf = [&](double v) { return plot.bottom() - (v - bottom) / (top - bottom) * plot.height(); };
+    const auto xOf = [&](std::size_t i) {
+        return plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(m_values.size() - 1);
+    };
+    for (double v = bottom; v <= top + 0.01; v += step) {
+        p.setPen(QColor(220, 220, 220));
+        p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, yOf(v) - metrics.height() / 2.0, labelWidth, metrics.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(static_cast<int>(v)));
+    }
+    // Rounds 1, 5, 9 and 13 along the bottom, and the end.
+    for (std::size_t i = 0; i < m_values.size(); i += 4) {
+        if (i + 1 < m_values.size() && i + 2 >= m_values.size()) continue; // no room beside "end"
+        const QString label = i + 1 < m_values.size() ? QString::number(i + 1) : QStringLiteral("end");
+        p.drawText(QRectF(xOf(i) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter, label);
+    }
+    if ((m_values.size() - 1) % 4 != 0)
+        p.drawText(QRectF(xOf(m_values.size() - 1) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter,
+                   QStringLiteral("end"));
+
+    QPainterPath path;
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const QPointF point(xOf(i), yOf(m_values[i]));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    p.setPen(QPen(kLineBlue, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        p.setBrush(i + 1 < m_values.size() ? kLineBlue : kEndOrange);
+        p.drawEllipse(QPointF(xOf(i), yOf(m_values[i])), i + 1 < m_values.size() ? 2.5 : 3.5, 3.5);
+    }
+}
+
+// --- the screen ---------------------------------------------------------------------------------
+
+frmReview::frmReview(QWidget* parent, CoachTable& coach, coach::GameRecord record)
+    : ChildScreen(parent), m_coach(coach), m_record(std::move(record)) {
+    setObjectName("frmReview");
+    setAccessibleName(QStringLiteral("Game Review"));
+
+    QLabel* title = ui::makeLabel(this, QStringLiteral("Game Review"), QRect(8, 2, 616, 32),
+                                  ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
+    title->setObjectName("lblTitle");
+
+    m_turns = new QTableWidget(kTurns, kColumns, this);
+    m_turns->setObjectName("tblTurns");
+    m_turns->setAccessibleName(QStringLiteral("Your turns"));
+    m_turns->setGeometry(8, 38, 412, 244);
+    m_turns->setHorizontalHeaderLabels({QStringLiteral("Round"), QStringLiteral("You kept and scored"),
+                                        QStringLiteral("Best play"), QStringLiteral("Cost")});
+    m_turns->verticalHeader()->hide();
+    m_turns->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_turns->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_turns->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_turns->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_turns->setWordWrap(false);
+    m_turns->setTextElideMode(Qt::ElideNone);
+    m_turns->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_turns->horizontalHeader()->setHighlightSections(false);
+    m_turns->horizontalHeader()->setFont(ui::sans(8.25, ui::Bold));
+    m_turns->setFont(ui::sans(8.25));
+
+    m_details = new QLabel(this);
+    m_details->setObjectName("lblDetails");
+    m_details->setGeometry(8, 286, 412, 84);
+    m_details->setFont(ui::sans(8.25));
+    m_details->setWordWrap(true);
+    m_details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_chart = new ReviewChart(this);
+    m_chart->setGeometry(428, 38, 196, 172);
+
+    m_totals = new QLabel(this);
+    m_totals->setObjectName("lblTotals");
+    m_totals->setGeometry(428, 216, 196, 154);
+    m_totals->setFont(ui::sans(8.25));
+    m_totals->setWordWrap(true);
+    m_totals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdReturn = new QPushButton(QStringLiteral("Return"), this);
+    cmdReturn->setObjectName("cmdReturn");
+    cmdReturn->setGeometry(rectTw(3990, 5640, 1500, 405));
+    cmdReturn->setAutoDefault(true);
+    connect(cmdReturn, &QPushButton::clicked, this, &ChildScreen::closeScreen);
+    setTabOrder(cmdReturn, m_turns);
+
+    fillPlays();
+    connect(m_turns, &QTableWidget::currentCellChanged, this, [this](int row) { showDetails(row); });
+    m_turns->setCurrentCell(0, RoundColumn);
+    connect(&m_coach, &CoachTable::changed, this, &frmReview::judgeWhenReady);
+    m_coach.request();
+    judgeWhenReady();
+}
+
+void frmReview::fillPlays() {
+    for (int t = 0; t < kTurns; ++t) {
+        const auto set = [&](int column, const QString& value) {
+            auto* item = new QTableWidgetItem(value);
+            if (column == RoundColumn || column == CostColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_turns->setItem(t, column, item);
+        };
+        set(RoundColumn, QString::number(t + 1));
+        set(PlayedColumn, t < static_cast<int>(m_record.user.size()) ? playedText(m_record.user[t]) : QString());
+        set(BestColumn, QString());
+        set(CostColumn, QString());
+    }
+    fitTable();
+}
+
+void frmReview::fitTable() {
+    // Round and cost take what their texts need; the plays share the rest. A play that does not
+    // fit makes the table's font smaller rather than being cut off.
+    const int inside =
+        m_turns->viewport()->width() > 0 ? m_turns->width() - 2 * m_turns->frameWidth() : m_turns->width() - 4;
+    QFont font = m_turns->font();
+    const QFont header = m_turns->horizontalHeader()->font();
+    for (;;) {
+        const QFontMetrics cells(font), heads(header);
+        const auto widest = [&](int column) {
+            int w = heads.horizontalAdvance(m_turns->horizontalHeaderItem(column)->text()) + 10;
+            for (int t = 0; t < kTurns; ++t)
+                if (const QTableWidgetItem* item = m_turns->item(t, column))
+                    w = std::max(w, cells.horizontalAdvance(item->text()) + 10);
+            return w;
+        };
+        const int round = widest(RoundColumn);
+        const int cost = std::max(widest(CostColumn), cells.horizontalAdvance(QStringLiteral("00.0")) + 10);
+        const int share = (inside - round - cost) / 2;
+        if ((widest(PlayedColumn) <= share && widest(BestColumn) <= share) || font.pointSizeF() <= 6) {
+            m_turns->setColumnWidth(RoundColumn, round);
+            m_turns->setColumnWidth(PlayedColumn, share);
+            m_turns->setColumnWidth(BestColumn, share);
+            m_turns->setColumnWidth(CostColumn, inside - round - 2 * share);
+            break;
+        }
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    m_turns->setFont(font);
+    // Thirteen rows and the header fill the table without a scroll bar.
+    const int row = (m_turns->height() - 2 * m_turns->frameWidth() - m_turns->horizontalHeader()->height()) / kTurns;
+    for (int t = 0; t < kTurns; ++t) m_turns->setRowHeight(t, std::max(row, QFontMetrics(font).height() + 2));
+}
+
+void frmReview::judgeWhenReady() {
+    if (m_player) return;
+    const coach::StrategyTable* table = m_coach.table();
+    if (!table) {
+        const double done = m_coach.progress();
+        const QString waiting =
+            done > 0 ? QStringLiteral("Working out the best play: %1% done.").arg(static_cast<int>(done * 100))
+                     : QStringLiteral("Working out the best play...");
+        m_totals->setText(waiting + QStringLiteral(" What your play cost follows."));
+        m_chart->setWaiting(waiting);
+        return;
+    }
+    m_player = coach::judgeSide(*table, m_record.user);
+    m_computer = coach::judgeSide(*table, m_record.pc);
+
+    std::vector<double> line;
+    for (int t = 0; t < static_cast<int>(m_player->turns.size()); ++t) {
+        const coach::JudgedTurn& turn = m_player->turns[t];
+        line.push_back(turn.expectedBefore);
+        m_turns->item(t, BestColumn)->setText(bestText(turn));
+        QTableWidgetItem* cost = m_turns->item(t, CostColumn);
+        cost->setText(costText(turn.cost));
+        if (turn.cost >= 1) cost->setForeground(kTitleRed);
+    }
+    line.push_back(static_cast<double>(m_player->finalTotal));
+    m_chart->setValues(line);
+    fitTable();
+
+    const long pcTotal = m_record.pc.empty() ? 0 : m_record.pc.back().after[kRows].value();
+    m_totals->setText(QStringLiteral("Your play cost %1 points against the best play; the PC's rules cost %2.\n\n"
+                                     "Final totals: you %3, PC %4.\n\n"
+                                     "A cost is what a choice gave away of the expected final total, against the "
+                                     "best choice with the same dice; the chart shows your expected final total "
+                                     "before each round.")
+                          .arg(costText(m_player->cost), costText(m_computer->cost))
+                          .arg(m_player->finalTotal)
+                          .arg(pcTotal));
+    showDetails(m_turns->currentRow());
+}
+
+void frmReview::showDetails(int t) {
+    if (t < 0 || t >= static_cast<int>(m_record.user.size())) return m_details->clear();
+    QStringList lines{QStringLiteral("Round %1").arg(t + 1)};
+    if (!m_player) {
+        const coach::TurnRecord& turn = m_record.user[t];
+        for (std::size_t k = 0; k < turn.rolls.size(); ++k)
+            lines << QStringLiteral("Roll %1: %2").arg(k + 1).arg(diceText(turn.rolls[k]));
+        m_details->setText(lines.join('\n'));
+        return;
+    }
+    lines[0] += QStringLiteral(": your expected final total before it %1")
+                    .arg(text(expectedText(m_player->turns[t].expectedBefore)));
+    for (const coach::JudgedDecision& d : m_player->turns[t].decisions) {
+        const bool rollingOver = d.roll == 3;
+        QString what = rollingOver ? QStringLiteral("Line (%1)") : QStringLiteral("Roll %1 (%2)").arg(d.roll);
+        what = what.arg(diceText(d.dice)) +
+               QStringLiteral(": you %1, %2")
+                   .arg(text(choiceText(d.dice, d.chosen, rollingOver)), text(expectedText(d.chosen.expected)));
+        if (d.cost() >= 0.05)
+            what += QStringLiteral("; best: %1, %2; cost %3")
+                        .arg(text(choiceText(d.dice, d.best, rollingOver)), text(expectedText(d.best.expected)),
+                             costText(d.cost()));
+        else
+            what += QStringLiteral(": the best");
+        lines << what;
+    }
+    m_details->setText(lines.join('\n'));
+}
+
+void frmReview::opened() { cmdReturn->setFocus(); }
+
+QWidget* frmReview::focusTarget() const { return cmdReturn; }
+
+void frmReview::keyPressEvent(QKeyEvent* event) {
+    if (!pressOnEnterOrEscape(event, cmdReturn)) ChildScreen::keyPressEvent(event);
+}
+
+} // namespace quintabble

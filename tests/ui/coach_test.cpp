@@ -1,0 +1,328 @@
+// The coach in the program, offscreen on the virtual clock: the hint marks what the best play
+// keeps or scores and changes nothing of the game, is offered only while the player's turn waits
+// for the player, and goes when the player acts; the review of the last game shows the advisor's
+// numbers for the positions the game went through, and is a screen like the others.
+
+#include "coach/advice.h"
+#include "game/game_screen.h"
+#include "game/hint.h"
+#include "shell/application.h"
+#include "shell/review_screen.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quintabble;
+
+namespace {
+
+const coach::StrategyTable& testTable() {
+    static const coach::StrategyTable table = *coach::StrategyTable::load(QUINTABBLE_TEST_TABLE);
+    return table;
+}
+
+// The real main window on a virtual clock, its coach reading the table the test run built.
+struct Program {
+    MemorySettings settings;
+    ScriptedQuestions questions;
+    FixedDate date{"15/12/2026"};
+    RecordingLauncher launcher;
+    RecordingSoundOutput sounds;
+    Sound sound{&sounds};
+    VirtualClock clock;
+    QTemporaryDir folder;
+    std::unique_ptr<Application> app;
+    frmMain* window = nullptr;
+
+    Program() {
+        app = std::make_unique<Application>(
+            ShellServices{settings, questions, date, launcher, sound,
+                          [] {
+                              return WorkArea{0, 0, 19200, 14400};
+                          },
+                          [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); }, &clock,
+                          QUINTABBLE_TEST_TABLE});
+        window = &app->window();
+        app->closingSoundMs = 0;
+        window->show();
+        app->openTitle();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        settle();
+    }
+    ~Program() {
+        app.reset();
+        QApplication::processEvents();
+    }
+
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            clock.runUntilIdle();
+            if (game()) game()->sync();
+        }
+    }
+    frmGame* game() const { return app->gameScreen(); }
+    GameScreenModel& m() const { return game()->game().model(); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
+    void key(Qt::Key key) {
+        ASSERT_NE(focus(), nullptr);
+        QTest::keyClick(focus(), key);
+        settle();
+    }
+    // The table is read on a thread of its own: waits for the hint to be worked out.
+    void waitForHint() {
+        for (int i = 0; i < 500 && !game()->hint(); ++i) QTest::qWait(10);
+        ASSERT_TRUE(game()->hint()) << "no hint came";
+    }
+    void startGameUntilMyTurn() {
+        key(Qt::Key_Space); // "Play Game"
+        key(Qt::Key_Space); // "NEW GAME"
+        while (m().FirstPlayer == Side::None) key(Qt::Key_Space);
+        ASSERT_EQ(m().Player, Side::Me);
+    }
+    // Plays the rest of the game: the player rolls three times, holds nothing and scores the first
+    // open line.
+    void playToTheEnd() {
+        for (int step = 0; step < 2000 && game()->game().inProgress(); ++step) {
+            if (game()->game().choosingLine()) {
+                for (const int r : kScorableLines)
+                    if (isOpen(m().card.UserScore, r)) {
+                        game()->game().chooseLine(r);
+                        break;
+                    }
+                game()->game().pressRollDice();
+            } else {
+                game()->game().pressRollDice();
+            }
+            settle();
+        }
+        ASSERT_FALSE(game()->game().inProgress());
+    }
+    coach::Dice dice() const {
+        coach::Dice dice{};
+        for (int d = 1; d <= kDice; ++d) dice[d - 1] = m().DiceValue[d];
+        return dice;
+    }
+};
+
+QString accessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+TEST(Hint, MarksTheDiceWorthKeepingAndChangesNothing) {
+    Program p;
+    p.startGameUntilMyTurn();
+    QAction* hint = p.action("mnuHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isEnabled()) << "the player's turn waits for the first roll";
+    p.key(Qt::Key_H);
+    p.waitForHint();
+    const coach::TurnAdvisor fresh(testTable(), coach::readColumn(Column{}));
+    EXPECT_EQ(p.game()->hint()->kind, Hint::Kind::FirstRoll);
+    EXPECT_NEAR(p.game()->hint()->expected, fresh.expected(), 1e-9);
+    EXPECT_TRUE(p.game()->hintNote()->text().contains(QString::fromStdString(expectedText(fresh.expected()))));
+
+    p.key(Qt::Key_Space); // roll 1: the note of the first roll has gone with the press
+    EXPECT_FALSE(p.game()->hintNote()->isVisible());
+    const Column card = p.m().card.UserScore;
+    const auto held = p.m().Held;
+    p.key(Qt::Key_H);
+    p.waitForHint();
+    const coach::Choice best = fresh.best(p.dice(), 1);
+    const Hint& shown = *p.game()->hint();
+    ASSERT_EQ(shown.kind, Hint::Kind::Keep);
+    EXPECT_EQ(shown.keep, best.hold);
+    EXPECT_NEAR(shown.expected, best.expected, 1e-9);
+    ASSERT_GE(shown.options.size(), 2u);
+    EXPECT_GE(shown.options[0].expected, shown.options[1].expected);
+    for (int d = 1; d <= kDice; ++d) {
+        EXPECT_EQ(p.game()->dieMark(d)->isVisible(), best.hold[d - 1]) << "die " << d;
+        EXPECT_EQ(accessibleName(p.game()->diceWidget(d)).endsWith(", worth keeping"), best.hold[d - 1]);
+    }
+    EXPECT_TRUE(p.game()->hintNote()->isVisible());
+    EXPECT_TRUE(p.game()->hintNote()->text().contains(QString::fromStdString(expectedText(best.expected))));
+    EXPECT_EQ(p.m().Held, held) << "the hint holds nothing";
+    EXPECT_EQ(p.m().card.UserScore, card);
+    EXPECT_EQ(p.focus(), p.game()->rollDiceButton()) << "the focus stays where it was";
+
+    p.key(Qt::Key_1); // the player acts: the marks go
+    for (int d = 1; d <= kDice; ++d) EXPECT_FALSE(p.game()->dieMark(d)->isVisible());
+    EXPECT_FALSE(p.game()->hintNote()->isVisible());
+    EXPECT_FALSE(p.game()->hint());
+}
+
+TEST(Hint, MarksTheLineWorthScoringWithoutChoosingIt) {
+    Program p;
+    p.startGameUntilMyTurn();
+    p.key(Qt::Key_Space);
+    for (int d = 1; d <= kDice; ++d) p.key(Qt::Key(Qt::Key_0 + d)); // stand on the first roll
+    p.key(Qt::Key_Space);
+    ASSERT_TRUE(p.game()->game().choosingLine());
+    p.key(Qt::Key_Down); // a line chosen, its score previewed in the column
+    const int chosen = p.m().SelectedLine;
+    const Column preview = p.m().card.UserScore;
+    p.action("mnuHint")->trigger();
+    p.waitForHint();
+    const coach::TurnAdvisor fresh(testTable(), coach::readColumn(Column{}));
+    const coach::Choice best = fresh.best(p.dice(), 3);
+    ASSERT_EQ(p.game()->hint()->kind, Hint::Kind::Line);
+    EXPECT_EQ(p.game()->hint()->line, best.line);
+    EXPECT_TRUE(p.game()->lineMark()->isVisible());
+    EXPECT_TRUE(p.game()->lineMark()->geometry().intersects(p.game()->choiceButton(best.line)->geometry()));
+    EXPECT_TRUE(p.game()->choiceButton(best.line)->accessibleDescription().contains("Worth scoring"));
+    for (int d = 1; d <= kDice; ++d) EXPECT_FALSE(p.game()->dieMark(d)->isVisible());
+    EXPECT_EQ(p.m().SelectedLine, chosen) << "the hint chooses nothing";
+    EXPECT_EQ(p.m().card.UserScore, preview);
+
+    p.key(Qt::Key_Return); // the player confirms the line: the hint has had its say
+    EXPECT_FALSE(p.game()->lineMark()->isVisible());
+    EXPECT_FALSE(p.game()->hintNote()->isVisible());
+}
+
+TEST(Hint, OnlyWhileThePlayersTurnWaitsForThePlayer) {
+    Program p;
+    QAction* hint = p.action("mnuHint");
+    EXPECT_FALSE(hint->isEnabled()) << "the title screen";
+    p.key(Qt::Key_Space);
+    EXPECT_FALSE(hint->isEnabled()) << "between games";
+    p.key(Qt::Key_Space);
+    EXPECT_FALSE(hint->isEnabled()) << "the roll-off";
+    while (p.m().FirstPlayer == Side::None) p.key(Qt::Key_Space);
+    ASSERT_TRUE(hint->isEnabled());
+    QTest::keyClick(p.focus(), Qt::Key_Space); // the dice roll
+    QApplication::processEvents();
+    p.game()->sync();
+    EXPECT_FALSE(hint->isEnabled()) << "while the dice roll";
+    p.settle();
+    EXPECT_TRUE(hint->isEnabled());
+    p.app->openInstructions();
+    p.settle();
+    EXPECT_FALSE(hint->isEnabled()) << "another screen in front";
+    p.key(Qt::Key_H); // does nothing beneath the instructions
+    EXPECT_FALSE(p.game()->hintNote()->isVisible());
+    p.key(Qt::Key_Space); // "Return"
+    EXPECT_TRUE(hint->isEnabled());
+    // The computer's turn: the hint is not offered while it plays.
+    for (int d = 1; d <= kDice; ++d) p.key(Qt::Key(Qt::Key_0 + d));
+    p.key(Qt::Key_Space);
+    p.key(Qt::Key_Down);
+    QTest::keyClick(p.focus(), Qt::Key_Return);
+    for (int i = 0; i < 10000 && p.m().Player != Side::PC; ++i) p.clock.step();
+    p.clock.advance(1.0);
+    p.game()->sync();
+    ASSERT_EQ(p.m().Player, Side::PC);
+    EXPECT_FALSE(hint->isEnabled()) << "the computer's turn";
+}
+
+TEST(Hint, TheNameBoxStillTakesTheLetterH) {
+    Program p;
+    p.key(Qt::Key_Space); // the game screen behind
+    p.app->program().UserFinal = "250";
+    p.app->program().PCFinal = "180";
+    p.app->openScores();
+    p.settle();
+    auto* box = p.app->frontScreen()->findChild<QLineEdit*>("NameBox");
+    ASSERT_TRUE(box && box->hasFocus());
+    QTest::keyClicks(box, "Hugh h");
+    EXPECT_EQ(box->text(), "Hugh h");
+}
+
+TEST(Review, ShowsTheAdvisorsNumbersForTheGamePlayed) {
+    Program p;
+    EXPECT_FALSE(p.action("mnuReview")->isEnabled()) << "no game has ended";
+    p.startGameUntilMyTurn();
+    p.playToTheEnd();
+    p.settle();
+    // The result goes to the high-score screen first; the review waits to be asked for.
+    EXPECT_NE(p.app->frontScreen(), p.game());
+    QAction* review = p.action("mnuReview");
+    ASSERT_TRUE(review->isEnabled());
+    review->trigger();
+    p.settle();
+    auto* screen = qobject_cast<frmReview*>(p.app->frontScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(p.focus(), screen->focusTarget());
+    for (int i = 0; i < 500 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(screen->judgedPlayer());
+
+    const coach::GameRecord& record = *p.game()->game().lastGame();
+    ASSERT_EQ(record.user.size(), 13u);
+    // Worked out here from the advisor, one position at a time.
+    const auto costOf = [](const coach::TurnRecord& turn) {
+        const coach::TurnAdvisor advisor(testTable(), coach::readColumn(turn.before));
+        double cost = 0;
+        for (std::size_t k = 0; k < turn.holds.size() && k < 2; ++k)
+            cost += advisor.best(turn.rolls[k], static_cast<int>(k) + 1).expected -
+                    advisor.holdExpected(turn.rolls[k], static_cast<int>(k) + 1, turn.holds[k]);
+        cost += advisor.best(turn.finalDice(), 3).expected - advisor.lineExpected(turn.finalDice(), turn.line);
+        return std::pair(advisor.expected(), cost);
+    };
+    double userCost = 0, pcCost = 0;
+    for (int t = 0; t < 13; ++t) {
+        SCOPED_TRACE("round " + std::to_string(t + 1));
+        const auto [before, cost] = costOf(record.user[t]);
+        userCost += cost;
+        EXPECT_NEAR(screen->chart()->values()[t], before, 1e-9);
+        EXPECT_EQ(screen->turns()->item(t, 3)->text().toStdString(), expectedText(std::max(cost, 0.0)));
+        EXPECT_FALSE(screen->turns()->item(t, 1)->text().isEmpty());
+        EXPECT_FALSE(screen->turns()->item(t, 2)->text().isEmpty());
+        pcCost += costOf(record.pc[t]).second;
+    }
+    EXPECT_NEAR(screen->chart()->values().front(), testTable().value(coach::CardState{}), 1e-3);
+    EXPECT_EQ(screen->chart()->values().back(), record.user.back().after[kRows].value());
+    EXPECT_GT(userCost, 10) << "scoring the first open line costs plenty";
+    EXPECT_TRUE(screen->totals()->text().startsWith(
+        QStringLiteral("Your play cost %1 points against the best play; the PC's rules cost %2.")
+            .arg(QString::fromStdString(expectedText(userCost)), QString::fromStdString(expectedText(pcCost)))))
+        << screen->totals()->text().toStdString();
+
+    // A screen like the others: named, reached by Tab, closed by Escape.
+    EXPECT_EQ(accessibleName(screen), "Game Review");
+    EXPECT_FALSE(accessibleName(screen->turns()).isEmpty());
+    EXPECT_FALSE(accessibleName(screen->chart()).isEmpty());
+    EXPECT_TRUE(screen->chart()->accessibleDescription().contains(
+        QString::fromStdString(expectedText(screen->chart()->values()[0]))));
+    p.key(Qt::Key_Tab);
+    EXPECT_EQ(p.focus(), screen->turns());
+    p.key(Qt::Key_Down);
+    EXPECT_TRUE(screen->details()->text().startsWith("Round 2")) << "the details follow the turn chosen";
+    p.key(Qt::Key_Escape);
+    EXPECT_TRUE(screen->isClosing() || screen->isHidden());
+    EXPECT_NE(p.app->frontScreen(), screen);
+}
+
+TEST(Review, KeepsItsColoursUnderADarkDesktop) {
+    Program p;
+    p.startGameUntilMyTurn();
+    p.playToTheEnd();
+    p.settle();
+    p.action("mnuReview")->trigger();
+    p.settle();
+    auto* screen = qobject_cast<frmReview*>(p.app->frontScreen());
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 500 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
+    const QImage before = screen->grab().toImage();
+    const QPalette normal = QApplication::palette();
+    QPalette dark(QColor(220, 220, 220), QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const QImage after = screen->grab().toImage();
+    QApplication::setPalette(normal);
+    QApplication::processEvents();
+    EXPECT_TRUE(before == after);
+}
