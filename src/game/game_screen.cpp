@@ -101,8 +101,8 @@ void announceText(QLabel* label, const QString& old, const QString& text) {
 }
 
 // The coach's colours: its marks, and the note beneath the scorecard.
-const QColor kHintGreen(0, 150, 0);
-const QColor kHintNote(255, 255, 225);
+const QColor& kHintGreen = palette::kHintGreen;
+const QColor& kHintNote = palette::kHintNote;
 
 // A mark of the coach's hint: a green frame around a die or a line, drawn over the screen. It
 // lets every click through to what it marks.

@@ -38,6 +38,11 @@ inline const QColor kDarkGreen{0, 128, 0};
 inline const QColor kPlum{153, 51, 102};
 inline const QColor kBrown{153, 51, 0};
 
+// The coach: the frame of a hint's marks and the pale yellow of its note; the chart's grid.
+inline const QColor kHintGreen{0, 150, 0};
+inline const QColor kHintNote{255, 255, 225};
+inline const QColor kGridGrey{220, 220, 220};
+
 // The colours every screen paints itself in: black text on `background`, light grey buttons,
 // white text boxes (the look of a light desktop). The same in every colour group, so a screen that
 // the About box keeps disabled looks as it did.

@@ -3,6 +3,7 @@
 #include "game/coach_table.h"
 #include "game/hint.h"
 #include "game/row_captions.h"
+#include "platform/palette.h"
 #include "platform/ui_units.h"
 #include "scoring/line_scoring.h"
 #include "shell/screen_keys.h"
@@ -24,9 +25,9 @@ using ui::rectTw;
 namespace {
 
 constexpr int kTurns = 13;
-const QColor kTitleRed(255, 0, 0);
-const QColor kLineBlue(0, 0, 255);
-const QColor kEndOrange(255, 128, 0);
+const QColor& kTitleRed = palette::kRed;
+const QColor& kLineBlue = palette::kBlue;
+const QColor& kEndOrange = palette::kOrange;
 const QString kSeparator = QStringLiteral(" \u203a ");
 
 enum Column { RoundColumn, PlayedColumn, BestColumn, CostColumn, kColumns };
@@ -114,7 +115,7 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(palette::kGrey);
     p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 
     QFont font = ui::sans(8.25, ui::Bold);
@@ -149,7 +150,7 @@ void ReviewChart::paintEvent(QPaintEvent*) {
         return plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(m_values.size() - 1);
     };
     for (double v = bottom; v <= top + 0.01; v += step) {
-        p.setPen(QColor(220, 220, 220));
+        p.setPen(palette::kGridGrey);
         p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
         p.setPen(Qt::black);
         p.drawText(QRectF(0, yOf(v) - metrics.height() / 2.0, labelWidth, metrics.height()),
