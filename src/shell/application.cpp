@@ -122,7 +122,12 @@ frmGame* Application::openGame() {
     auto* screen = new frmGame(m_window.clientArea(), clock(), m_services.clock ? nullptr : &m_clock, m_random,
                                m_services.sound, m_program);
     m_game = screen;
-    connect(screen, &frmGame::gameOver, this, [this] { openScores(); });
+    // When a game ends its review opens, and the high-score screen over it: the result and the name
+    // come first; the review of the game is there when the high scores close.
+    connect(screen, &frmGame::gameOver, this, [this] {
+        openReview();
+        openScores();
+    });
     connect(screen, &frmGame::coachStateChanged, this, &Application::updateCoachItems);
     screen->setCoach(&coach());
     showScreen(screen);

@@ -246,15 +246,25 @@ TEST(Review, ShowsTheAdvisorsNumbersForTheGamePlayed) {
     p.startGameUntilMyTurn();
     p.playToTheEnd();
     p.settle();
-    // The result goes to the high-score screen first; the review waits to be asked for.
-    EXPECT_NE(p.app->frontScreen(), p.game());
+    // The result goes to the high-score screen first, the game's review waits beneath it and comes
+    // to the front when the high scores close.
+    ChildScreen* scores = p.app->frontScreen();
+    ASSERT_NE(qobject_cast<frmScores*>(scores), nullptr);
+    auto* screen = p.window->clientArea()->findChild<frmReview*>();
+    ASSERT_NE(screen, nullptr) << "the review opens when the game ends";
+    EXPECT_FALSE(screen->isVisible()) << "covered by the high scores";
+    QTest::mouseClick(scores->findChild<QPushButton*>("OKButton"), Qt::LeftButton); // the name prompt
+    p.settle();
+    QTest::mouseClick(scores->findChild<QPushButton*>("ReturnButton"), Qt::LeftButton);
+    p.settle();
+    ASSERT_EQ(p.app->frontScreen(), screen);
+    EXPECT_EQ(p.focus(), screen->focusTarget());
+    // The Game menu opens the same review again.
     QAction* review = p.action("mnuReview");
     ASSERT_TRUE(review->isEnabled());
     review->trigger();
     p.settle();
-    auto* screen = qobject_cast<frmReview*>(p.app->frontScreen());
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(p.focus(), screen->focusTarget());
+    ASSERT_EQ(p.app->frontScreen(), screen);
     for (int i = 0; i < 500 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
     ASSERT_TRUE(screen->judgedPlayer());
 
