@@ -1,5 +1,7 @@
 #include "platform/loaded_sound.h"
 
+#include <QMetaObject>
+
 namespace quintabble {
 
 LoadedSoundOutput::LoadedSoundOutput(const QString& module, const QString& folder)
@@ -19,9 +21,19 @@ ModuleSoundOutput* LoadedSoundOutput::ready() {
     if (m_state == State::Ready) return m_output;
     if (m_state == State::Idle) {
         m_state = State::Loading;
-        m_loader = std::thread([this] { load(); });
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this] {
+                std::lock_guard lock(m_mutex);
+                startLoader();
+            },
+            Qt::QueuedConnection);
     }
     return nullptr;
+}
+
+void LoadedSoundOutput::startLoader() {
+    if (m_state == State::Loading && !m_loader.joinable()) m_loader = std::thread([this] { load(); });
 }
 
 void LoadedSoundOutput::load() {
@@ -63,6 +75,7 @@ void LoadedSoundOutput::preload(const std::string& name) {
 
 LoadedSoundOutput::State LoadedSoundOutput::settled() {
     std::unique_lock lock(m_mutex);
+    startLoader(); // without waiting for the event loop
     m_loaded.wait(lock, [this] { return m_state != State::Loading; });
     return m_state;
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The game's sound output: the sound module (sound_module.h), loaded on the first request. The
 // audio system and the sound server's libraries are not loaded before the first sound, and then on
-// a thread of their own, so the window never waits for them; the sounds asked for meanwhile are
-// played once the module is there (only the latest: a new sound cuts off the one before anyway).
-// Without the module, or one that cannot be loaded, the game is silent and says nothing, as with a
-// missing "sounds" folder.
+// a thread of their own once the event loop runs, so the window never waits for them; the sounds asked for meanwhile
+// are played once the module is there (only the latest: a new sound cuts off the one before anyway). Without the
+// module, or one that cannot be loaded, the game is silent and says nothing, as with a missing "sounds" folder.
 
 #include "platform/sound_module.h"
 
 #include <QLibrary>
+#include <QObject>
 #include <QString>
 
 #include <condition_variable>
@@ -41,6 +41,7 @@ public:
 
 private:
     ModuleSoundOutput* ready(); // the output if loaded, else starts or joins the load; under m_mutex
+    void startLoader();         // under m_mutex
     void load();
 
     QLibrary m_library;
@@ -52,6 +53,9 @@ private:
     std::optional<std::string> m_pendingPreload;
     ModuleSoundOutput* m_output = nullptr;
     std::thread m_loader;
+    // The load begins once the event loop runs: the window is on its way to the screen by then,
+    // and the loader does not compete with it for the dynamic linker and the processor.
+    QObject m_context;
     bool m_clean = true;
 };
 
