@@ -11,7 +11,7 @@
 // after 2 s and says so: Qt Multimedia's own clean-up at exit would then still wait for that
 // server's time-out (about 30 s from the first request), so the program ends without it.
 
-#include "platform/sound.h"
+#include "platform/sound_module.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ namespace quintabble {
 
 class SoundWorker;
 
-class QtSoundOutput final : public SoundOutput {
+class QtSoundOutput final : public ModuleSoundOutput {
 public:
     // `folder` is the "sounds" folder in the program directory.
     explicit QtSoundOutput(const QString& folder);
@@ -36,7 +36,7 @@ public:
     // 20 ms before that.
     void play(const std::string& name) override;
     // Reads and decodes that sound ahead of its first play (for the title sound at start-up).
-    void preload(const std::string& name);
+    void preload(const std::string& name) override;
 
     // What became of one request, told on the audio thread once it has been dealt with.
     struct Outcome {
@@ -51,7 +51,7 @@ public:
     // Stops the sound and ends the audio thread (the destructor does this too); later requests
     // play nothing. False when that thread is stuck in a sound server that does not answer and
     // was left behind.
-    bool shutDown();
+    bool shutDown() override;
 
 private:
     void startThread();

@@ -2,8 +2,8 @@
 // screen.
 // "--help" and "--version" answer first, without a window.
 
+#include "platform/loaded_sound.h"
 #include "platform/qt_platform.h"
-#include "platform/qt_sound.h"
 #include "platform/sound.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
     // The program ends from the main window's close, after its closing sound.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The effects are the wave files of the "sounds" folder beside the program.
-    QtSoundOutput output(QCoreApplication::applicationDirPath() + "/sounds");
+    // The effects are the wave files of the "sounds" folder beside the program, played by the sound
+    // module beside it, which is loaded (on a thread of its own) by this first request.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    LoadedSoundOutput output(programDir + "/" + kSoundModuleFile, programDir + "/sounds");
     output.preload(sounds::Title.name());
     Sound sound(&output);
     sound.SoundOn = true;
