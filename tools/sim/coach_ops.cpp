@@ -123,17 +123,7 @@ QJsonObject simulateStrategyOp(Session&, const QJsonObject& request) {
     SeededRandom random(static_cast<std::uint64_t>(seed));
     Tally tally;
     playOptimalGames(random, games, tally);
-
-    QJsonObject lineMeans;
-    for (const int r : kScorableLines) lineMeans.insert(QString::number(r), tally.lineSums[r] / double(tally.games));
-    return QJsonObject{
-        {"games", static_cast<double>(tally.games)},
-        {"mean", tally.mean},
-        {"sd", tally.sd()},
-        {"line_means", lineMeans},
-        {"bonus_rate", double(tally.bonusGames) / double(tally.games)},
-        {"extra_bonus_mean", tally.extraBonusSum / double(tally.games)},
-    };
+    return statisticsReply(tally, tally.mean);
 }
 
 } // namespace quintabble::sim

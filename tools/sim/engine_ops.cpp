@@ -165,17 +165,7 @@ QJsonObject simulateOp(Session& session, const QJsonObject& request) {
         // Every game from its own seed, the totals added up exactly: the same reply for any
         // number of threads.
         const ExactTally tally = playSeededGamesOnThreads(static_cast<std::uint64_t>(seed), games, threads);
-        const double n = static_cast<double>(tally.games);
-        QJsonObject lineMeans;
-        for (const int r : kScorableLines) lineMeans.insert(QString::number(r), double(tally.lineSums[r]) / n);
-        return QJsonObject{
-            {"games", n},
-            {"mean", tally.mean()},
-            {"sd", tally.sd()},
-            {"line_means", lineMeans},
-            {"bonus_rate", double(tally.bonusGames) / n},
-            {"extra_bonus_mean", double(tally.extraBonusSum) / n},
-        };
+        return statisticsReply(tally, tally.mean());
     }
 
     Engine engine;
@@ -184,17 +174,7 @@ QJsonObject simulateOp(Session& session, const QJsonObject& request) {
     engine.sound.setOutput(nullptr);
     Tally tally;
     playComputerGames(engine, games, tally);
-
-    QJsonObject lineMeans;
-    for (const int r : kScorableLines) lineMeans.insert(QString::number(r), tally.lineSums[r] / double(tally.games));
-    return QJsonObject{
-        {"games", static_cast<double>(tally.games)},
-        {"mean", tally.mean},
-        {"sd", tally.sd()},
-        {"line_means", lineMeans},
-        {"bonus_rate", double(tally.bonusGames) / double(tally.games)},
-        {"extra_bonus_mean", tally.extraBonusSum / double(tally.games)},
-    };
+    return statisticsReply(tally, tally.mean);
 }
 
 } // namespace quintabble::sim

@@ -5,6 +5,8 @@
 
 #include "game/game.h"
 
+#include <QJsonObject>
+
 #include <memory>
 
 namespace quintabble::sim {
@@ -78,5 +80,21 @@ void playSeededGames(std::uint64_t seed, long long first, long long last, ExactT
 
 // All `games` of the run, split over `threads` threads.
 ExactTally playSeededGamesOnThreads(std::uint64_t seed, long long games, int threads);
+
+// The reply of `simulate` for a run's tally (a Tally or an ExactTally) and its mean: the means of
+// every line, the bonus rate and the extra bonus a game.
+template <class AnyTally> QJsonObject statisticsReply(const AnyTally& tally, double mean) {
+    const double n = static_cast<double>(tally.games);
+    QJsonObject lineMeans;
+    for (const int r : kScorableLines) lineMeans.insert(QString::number(r), double(tally.lineSums[r]) / n);
+    return QJsonObject{
+        {"games", n},
+        {"mean", mean},
+        {"sd", tally.sd()},
+        {"line_means", lineMeans},
+        {"bonus_rate", double(tally.bonusGames) / n},
+        {"extra_bonus_mean", double(tally.extraBonusSum) / n},
+    };
+}
 
 } // namespace quintabble::sim
