@@ -72,6 +72,12 @@ public:
     // game that ran to its end. Recording them changes nothing the game does.
     const coach::GameRecord& record() const { return m_record; }
     const std::optional<coach::GameRecord>& lastGame() const { return m_lastGame; }
+    // Starts the record of a new game (the game loop does so itself; so does a run of games that
+    // plays the turns without it). The room of the last game's turns is kept for the next.
+    void startRecord() {
+        m_record.user.clear();
+        m_record.pc.clear();
+    }
 
     // --- the rules ------------------------------------------------------------------------
     Task<> PlayGame();

@@ -16,7 +16,7 @@ Task<> Game::PlayGame() {
     for (int i = 1; i <= kMessages; ++i) m.Message[i] = "";
     m.RollDice.visible = false;
     m.NewGame.visible = false;
-    m_record = {};
+    startRecord();
 
     co_await whogoesfirst();
 

@@ -1,6 +1,7 @@
 // The engine tool's protocol: each operation answered from the game's own engine, bad requests
 // answered with an error, and the built tool answering line by line.
 
+#include "sim_engine.h"
 #include "sim_protocol.h"
 #include "support/game_table.h"
 
@@ -180,6 +181,17 @@ TEST(EngineTool, SimulateOnThreadsGivesOneReplyForAnyNumberOfThreads) {
     EXPECT_NEAR(one["mean"].toDouble(), sum + 35 * one["bonus_rate"].toDouble(), 1e-9);
     EXPECT_GT(one["sd"].toDouble(), 0.0);
     EXPECT_EQ(onThreads(1, 1)["sd"].toDouble(), 0.0);
+}
+
+// A run of games holds on to the game under way and no more: without this the records of every
+// game played would pile up for as long as the run lasts.
+TEST(EngineTool, ARunOfGamesKeepsTheRecordOfTheLastGameOnly) {
+    sim::Engine engine;
+    sim::Tally tally;
+    sim::playComputerGames(engine, 3, tally);
+    EXPECT_EQ(engine.game.record().pc.size(), 13u);
+    EXPECT_TRUE(engine.game.record().user.empty());
+    EXPECT_EQ(engine.game.record().pc.back().after, engine.model().card.PCScore);
 }
 
 TEST(EngineTool, TurnWhoseRandomsRunOutIsAnError) {

@@ -13,33 +13,35 @@ namespace quintabble::sim {
 
 namespace {
 
-Task<> PlayAlone(Game* game, long games, Tally* tally) {
+// One whole game of the computer alone, from a blank card and a new record; adds its extra bonus
+// points to `extraBonus`.
+Task<> PlayOneAlone(Game* game, int* extraBonus) {
     GameScreenModel& m = game->model();
+    m.card.blank();
+    game->startRecord();
+    for (m.Round = 1; m.Round <= 13; ++m.Round) {
+        co_await game->PCTurn();
+        *extraBonus += m.ExtraBonus;
+    }
+}
+
+Task<> PlayAlone(Game* game, long games, Tally* tally) {
     for (long g = 0; g < games; ++g) {
-        m.card.blank();
         int extraBonus = 0;
-        for (m.Round = 1; m.Round <= 13; ++m.Round) {
-            co_await game->PCTurn();
-            extraBonus += m.ExtraBonus;
-        }
-        tally->add(m.card.PCScore, extraBonus);
+        co_await PlayOneAlone(game, &extraBonus);
+        tally->add(game->model().card.PCScore, extraBonus);
     }
 }
 
 // Each game from its own seeded source; the source lives in this frame, across the game's pauses.
 Task<> PlaySeeded(Engine* engine, std::uint64_t seed, long long first, long long last, ExactTally* tally) {
     Game& game = engine->game;
-    GameScreenModel& m = game.model();
     for (long long g = first; g < last; ++g) {
         SeededRandom random(gameSeed(seed, g));
         engine->random.use(&random);
-        m.card.blank();
         int extraBonus = 0;
-        for (m.Round = 1; m.Round <= 13; ++m.Round) {
-            co_await game.PCTurn();
-            extraBonus += m.ExtraBonus;
-        }
-        tally->add(m.card.PCScore, extraBonus);
+        co_await PlayOneAlone(&game, &extraBonus);
+        tally->add(game.model().card.PCScore, extraBonus);
         engine->random.use(&engine->loadRandom);
     }
 }
