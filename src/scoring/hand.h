@@ -31,10 +31,15 @@ public:
         for (int f = 1; f <= kFaces; ++f) total += f * m_count[f];
         return total;
     }
-    // The lowest face shown by exactly `times` dice; 0 if none.
-    constexpr int faceShown(int times) const {
+    // The faces shown by exactly `times` dice, as a set of bits: bit f for face f.
+    constexpr unsigned facesShown(int times) const {
         unsigned faces = 0;
         for (int f = 1; f <= kFaces; ++f) faces |= unsigned{m_count[f] == times} << f;
+        return faces;
+    }
+    // The lowest face shown by exactly `times` dice; 0 if none.
+    constexpr int faceShown(int times) const {
+        const unsigned faces = facesShown(times);
         return faces == 0 ? 0 : std::countr_zero(faces);
     }
     // The faces shown, as a set of bits: bit f is set when some die shows face f. The shapes are
