@@ -49,7 +49,8 @@ void RuleBook::Assess() {
     // 8. Pairs, lower face first (five dice show at most two).
     const unsigned pairs = FaceCount.facesShown(2);
     PairLow = FaceCount.faceShown(2);
-    PairHigh = std::popcount(pairs) == 2 ? std::bit_width(pairs) - 1 : 0;
+    const bool twoPairs = (pairs & (pairs - 1)) != 0;
+    PairHigh = twoPairs ? std::bit_width(pairs) - 1 : 0;
 }
 
 // --- the decision --------------------------------------------------------------------------

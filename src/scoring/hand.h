@@ -14,27 +14,28 @@ namespace quintabble {
 
 constexpr int kFaces = 6;
 
-// How many of the five dice show each face 1..6 ([0] is unused).
+// How many of the five dice show each face 1..6.
 class FaceCounts {
 public:
     constexpr FaceCounts() = default;
     template <class Dice> constexpr explicit FaceCounts(const Dice& dice) {
-        for (const int value : dice) ++m_count[value];
+        for (const int value : dice) add(value);
     }
 
-    constexpr int operator[](int face) const { return m_count[face]; }
-    constexpr void add(int face, int times = 1) { m_count[face] = static_cast<std::uint8_t>(m_count[face] + times); }
-    constexpr bool present(int face) const { return m_count[face] > 0; }
+    constexpr int operator[](int face) const { return static_cast<int>((m_counts >> (8 * face)) & 0xffu); }
+    // `times` may take dice away, never more than the face has.
+    constexpr void add(int face, int times = 1) { m_counts += static_cast<std::uint64_t>(times) << (8 * face); }
+    constexpr bool present(int face) const { return (*this)[face] > 0; }
     // The dice added up.
     constexpr int sum() const {
         int total = 0;
-        for (int f = 1; f <= kFaces; ++f) total += f * m_count[f];
+        for (int f = 1; f <= kFaces; ++f) total += f * (*this)[f];
         return total;
     }
     // The faces shown by exactly `times` dice, as a set of bits: bit f for face f.
     constexpr unsigned facesShown(int times) const {
         unsigned faces = 0;
-        for (int f = 1; f <= kFaces; ++f) faces |= unsigned{m_count[f] == times} << f;
+        for (int f = 1; f <= kFaces; ++f) faces |= unsigned{(*this)[f] == times} << f;
         return faces;
     }
     // The lowest face shown by exactly `times` dice; 0 if none.
@@ -47,7 +48,7 @@ public:
     // tests the processor cannot guess with dice.
     constexpr unsigned shown() const {
         unsigned faces = 0;
-        for (int f = 1; f <= kFaces; ++f) faces |= unsigned{m_count[f] > 0} << f;
+        for (int f = 1; f <= kFaces; ++f) faces |= unsigned{(*this)[f] > 0} << f;
         return faces;
     }
     // Every face of `faces` (a set as shown() gives) is shown.
@@ -55,7 +56,10 @@ public:
     constexpr bool operator==(const FaceCounts&) const = default;
 
 private:
-    std::array<std::uint8_t, kFaces + 1> m_count{};
+    // Face f's count in byte f (byte 0 unused): a hand's counts are one machine word, made in a
+    // register and copied whole. Counted into an array of bytes, they were copied by reading back
+    // bytes just written one at a time, which holds the processor up on every roll.
+    std::uint64_t m_counts = 0;
 };
 
 // The face counts of dice 1..5.
