@@ -7,6 +7,8 @@
 
 #include "computer/computer_rules.h"
 
+#include <algorithm>
+
 namespace quintabble {
 
 class RuleBook : public TurnFacts {
@@ -60,19 +62,20 @@ private:
 
 // --- marker operations ---------------------------------------------------------------------
 
+// The marker operations are written without a test per die: which dice they keep depends on the
+// roll, and a test the processor cannot guess costs more than the operation.
+
 inline void RuleBook::HoldFace(int face) {
-    for (int d = 1; d <= kDice; ++d)
-        if (DiceValue[d] == face) Held[d] = true;
+    for (int d = 1; d <= kDice; ++d) Held[d] = Held[d] | (DiceValue[d] == face);
 }
 
 inline void RuleBook::HoldRun(int low, int high) {
     // One die of each face of the range, the lowest-numbered die that shows it.
     for (int d = 1; d <= kDice; ++d) {
         const int v = DiceValue[d];
-        if (low <= v && v <= high && FaceLeft[v] != 0) {
-            Held[d] = true;
-            FaceLeft[v] = 0;
-        }
+        const bool take = (low <= v) & (v <= high) & (FaceLeft[v] != 0);
+        Held[d] = Held[d] | take;
+        FaceLeft[v] = take ? 0 : FaceLeft[v];
     }
 }
 
@@ -81,8 +84,7 @@ inline void RuleBook::ResetFaceLeft() {
 }
 
 inline void RuleBook::MarkFacesPresent() {
-    for (int f = 1; f <= kFaces; ++f)
-        if (FaceLeft[f] > 0) FaceLeft[f] = 1;
+    for (int f = 1; f <= kFaces; ++f) FaceLeft[f] = std::min(FaceLeft[f], 1);
 }
 
 // --- facts ---------------------------------------------------------------------------------

@@ -9,8 +9,10 @@
 
 namespace quintabble {
 
+using namespace std::string_view_literals;
+
 namespace {
-const char* const kRollMessages[] = {"", "FIRST DICE ROLL", "SECOND DICE ROLL", "THIRD DICE ROLL"};
+constexpr std::string_view kRollMessages[] = {"", "FIRST DICE ROLL", "SECOND DICE ROLL", "THIRD DICE ROLL"};
 } // namespace
 
 Task<> Game::PCTurn() {
@@ -19,8 +21,8 @@ Task<> Game::PCTurn() {
     // Start of the turn.
     for (const int r : kScorableLines) m.Choice[r].checked = false;
     m.Player = Side::PC;
-    m.Message[1] = "*****    PC's  TURN    *****";
-    m.Message[2] = m.Message[3] = m.Message[4] = "";
+    m.Message[1] = "*****    PC's  TURN    *****"sv;
+    m.Message[2] = m.Message[3] = m.Message[4] = ""sv;
     for (int d = 1; d <= kDice; ++d) m.Held[d] = false;
     coach::TurnRecord& turn = beginTurn(m_record.pc, m.card.PCScore);
 
@@ -38,14 +40,14 @@ Task<> Game::PCTurn() {
         for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = facts.FaceCount[f];
         m.SelectedLine = decision.line;
         m.Held = decision.held;
-        m.Message[2] = "";
+        m.Message[2] = ""sv;
         co_await pause(2.0);
         // Standing on this roll: every die is kept.
         if (m.SelectedLine != 0 && m.RollCount != 3)
             for (int d = 1; d <= kDice; ++d) m.Held[d] = true;
         if (m.RollCount != 3) {
             recordHold(turn);
-            m.Message[2] = m.heldCount() == 0 ? "HOLDING NONE" : "";
+            m.Message[2] = m.heldCount() == 0 ? "HOLDING NONE"sv : ""sv;
         }
         if (onComputerRollDone) onComputerRollDone();
         if (m.SelectedLine != 0) break;
@@ -53,7 +55,7 @@ Task<> Game::PCTurn() {
 
     // End of the turn.
     if (m.SelectedLine == 0) m.SelectedLine = endOfTurnChoice(m.card.PCScore, facts);
-    m.Message[4] = "";
+    m.Message[4] = ""sv;
     CalcScore(m);
     turn.line = m.SelectedLine;
     turn.after = m.card.PCScore;

@@ -35,11 +35,6 @@ void SeededRandom::reseedFromTimeOfDay() {
     m_engine.seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
 }
 
-double SeededRandom::next() {
-    // 53 random bits: exactly representable, always below 1.
-    return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
-}
-
 double ReplayRandom::next() {
     if (m_position >= m_values.size()) {
         m_exhausted = true;

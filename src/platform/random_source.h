@@ -46,7 +46,8 @@ public:
     SeededRandom();
     explicit SeededRandom(std::uint64_t seed) : m_engine(seed) {}
     void reseedFromTimeOfDay();
-    double next() override;
+    // 53 random bits: exactly representable, always below 1.
+    double next() override { return static_cast<double>(m_engine() >> 11) * 0x1.0p-53; }
 
 private:
     MersenneTwister64 m_engine;
