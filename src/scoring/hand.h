@@ -40,8 +40,9 @@ public:
     }
     // The lowest face shown by exactly `times` dice; 0 if none.
     constexpr int faceShown(int times) const {
-        const unsigned faces = facesShown(times);
-        return faces == 0 ? 0 : std::countr_zero(faces);
+        // A mark past face 6 stands for "none", so the search needs no test of its own.
+        const int lowest = std::countr_zero(facesShown(times) | 1u << (kFaces + 1));
+        return lowest <= kFaces ? lowest : 0;
     }
     // The faces shown, as a set of bits: bit f is set when some die shows face f. The shapes are
     // asked of every roll the computer sees, and a set answers them without a test per face,
