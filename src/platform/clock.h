@@ -3,6 +3,7 @@
 // The Qt clock runs on precise event-loop timers; the virtual clock jumps from one wake-up to
 // the next, so a whole game runs in milliseconds in a test.
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -10,6 +11,27 @@
 #include <vector>
 
 namespace quintabble {
+
+// `start` with `seconds` added `count` times, each sum rounded as it is made: exactly what a run
+// of that many pauses one after another adds up to, without waiting for one sum to finish before
+// starting the next. Between two powers of two every double is a multiple of the same spacing, so
+// once the first sum is rounded each further one adds the same rounded step; a run that stays
+// below the next power of two is one multiplication. Any other run is added up one by one.
+inline double addedUp(double start, double seconds, int count) {
+    if (count <= 0) return start;
+    const double first = start + seconds;
+    if (count == 1) return first;
+    const double step = (first + seconds) - first;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(first);
+    constexpr std::uint64_t kExponent = 0x7ff0000000000000u;
+    // The power of two above `first` (infinity above the largest ones).
+    const double top = std::bit_cast<double>((bits & kExponent) + 0x0010000000000000u);
+    const double end = first + (count - 1) * step;
+    if (first > 0 && (bits & kExponent) != 0 && (bits & kExponent) != kExponent && end < top) return end;
+    double t = first;
+    for (int taken = 1; taken < count; ++taken) t += seconds;
+    return t;
+}
 
 class Clock {
 public:
@@ -59,9 +81,8 @@ public:
             int taken = 0;
             if (due == std::numeric_limits<double>::infinity()) {
                 // Nothing else waits: every pause is taken, each added on as it would be.
-                for (; taken < count; ++taken) t += seconds;
-                now = t;
-                return taken;
+                now = addedUp(t, seconds, count);
+                return count > 0 ? count : 0;
             }
             for (; taken < count; ++taken) {
                 const double end = t + seconds;

@@ -318,3 +318,26 @@ TEST(UnwatchedClock, AnAnimationSkipsOnlyTheFramesNobodyCanSee) {
     EXPECT_EQ(unwatched.drawn[2], watched.drawn[9]);
     EXPECT_EQ(unwatched.clock.now(), watched.clock.now());
 }
+
+// A run of pauses is added up in one step where it can be: it must come to the very double that
+// adding the pauses one by one gives, for the animation steps the game uses, at every time of a
+// long game, across powers of two, from zero, and for steps whose rounding is a tie.
+TEST(UnwatchedClock, ARunOfPausesAddsUpToTheSameTimeAsOneByOne) {
+    const auto oneByOne = [](double t, double seconds, int count) {
+        for (int i = 0; i < count; ++i) t += seconds;
+        return t;
+    };
+    std::vector<double> starts{0.0, 0.05, 0.7, 1.0 - 0.16, 2.0 - 1e-12, 3.999, 4.0, 1234.5678, 65535.99, 1e9};
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        starts.push_back(static_cast<double>(state >> 11) * 0x1.0p-53 * 20000.0);
+    }
+    // 0x1.8p-52 and 0x1.4p-51 are exactly half a spacing past a whole number of spacings at 1.0
+    // and 2.0: their sums are ties, rounded to even.
+    for (const double seconds : {0.05, 0.08, 0.16, 0.3, 1.2, 0x1.8p-52, 0x1.4p-51, 0x1p-53})
+        for (const double start : starts)
+            for (const int count : {0, 1, 2, 3, 11, 15, 40})
+                ASSERT_EQ(addedUp(start, seconds, count), oneByOne(start, seconds, count))
+                    << start << " + " << count << " x " << seconds;
+}
