@@ -1,8 +1,9 @@
 #pragma once
 // Uniform random numbers r with 0 <= r < 1; every draw of the game is Int(r * k).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace quintabble {
@@ -15,6 +16,30 @@ public:
     int draw(int k) { return static_cast<int>(next() * k); }
 };
 
+// The 64-bit Mersenne Twister: the same numbers as std::mt19937_64 from the same seed, with a
+// refill that never branches on the random bits themselves. The library's refill tests one bit of
+// each fresh word, and the processor guesses that test wrong half the time; here that costs more
+// than all the rest of drawing a number.
+class MersenneTwister64 {
+public:
+    explicit MersenneTwister64(std::uint64_t seed = 5489u) { this->seed(seed); }
+    void seed(std::uint64_t seed);
+    std::uint64_t operator()() {
+        if (m_index >= kWords) refill();
+        std::uint64_t y = m_state[m_index++];
+        y ^= (y >> 29) & 0x5555555555555555u;
+        y ^= (y << 17) & 0x71d67fffeda60000u;
+        y ^= (y << 37) & 0xfff7eee000000000u;
+        return y ^ (y >> 43);
+    }
+
+private:
+    static constexpr std::size_t kWords = 312;
+    void refill();
+    std::array<std::uint64_t, kWords> m_state;
+    std::size_t m_index = kWords;
+};
+
 // The game's own source: seeded once, from the time of day unless a seed is given.
 class SeededRandom final : public RandomSource {
 public:
@@ -24,7 +49,7 @@ public:
     double next() override;
 
 private:
-    std::mt19937_64 m_engine;
+    MersenneTwister64 m_engine;
 };
 
 // Replays a fixed list of numbers, for tests and the engine tool. Once the list is used up it
