@@ -4,6 +4,8 @@
 
 #include "computer/rule_book.h"
 
+#include <bit>
+
 namespace quintabble {
 
 RuleBook::RuleBook(const Column& column, const DiceValues& dice, Roll roll, int round)
@@ -23,7 +25,8 @@ void RuleBook::Assess() {
     UpperForecast = 84;
     for (int f = 1; f <= kFaces; ++f) {
         FaceLeft[f] = FaceCount[f];
-        if (!lineOpen(f)) UpperForecast = UpperForecast - 4 * f + static_cast<int>(m_column[f].value());
+        const int filled = lineOpen(f) ? 0 : 1;
+        UpperForecast -= filled * (4 * f - static_cast<int>(m_column[f].value()));
     }
     // 4.
     BonusInReach = UpperForecast >= 63 ? 1 : 0;
@@ -43,17 +46,11 @@ void RuleBook::Assess() {
     SelectedLine = 0;
     HoldDecided = false;
     Held.fill(false);
-    // 8. Pairs, lower face first.
-    PairLow = 0;
-    PairHigh = 0;
-    for (int f = 1; f <= kFaces; ++f) {
-        if (FaceCount[f] == 2) {
-            if (PairLow == 0)
-                PairLow = f;
-            else
-                PairHigh = f;
-        }
-    }
+    // 8. Pairs, lower face first (five dice show at most two).
+    const unsigned pairs = FaceCount.facesShown(2);
+    PairLow = FaceCount.faceShown(2);
+    const bool twoPairs = (pairs & (pairs - 1)) != 0;
+    PairHigh = twoPairs ? std::bit_width(pairs) - 1 : 0;
 }
 
 // --- the decision --------------------------------------------------------------------------

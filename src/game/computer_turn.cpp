@@ -22,7 +22,7 @@ Task<> Game::PCTurn() {
     m.Message[1] = "*****    PC's  TURN    *****";
     m.Message[2] = m.Message[3] = m.Message[4] = "";
     for (int d = 1; d <= kDice; ++d) m.Held[d] = false;
-    coach::TurnRecord turn = beginTurn(m.card.PCScore);
+    coach::TurnRecord& turn = beginTurn(m_record.pc, m.card.PCScore);
 
     // The facts of the last roll, for the end-of-turn choice.
     TurnFacts facts;
@@ -45,9 +45,7 @@ Task<> Game::PCTurn() {
             for (int d = 1; d <= kDice; ++d) m.Held[d] = true;
         if (m.RollCount != 3) {
             recordHold(turn);
-            m.Message[2] = "HOLDING NONE";
-            for (int d = 1; d <= kDice; ++d)
-                if (m.isHeld(d)) m.Message[2] = "";
+            m.Message[2] = m.heldCount() == 0 ? "HOLDING NONE" : "";
         }
         if (onComputerRollDone) onComputerRollDone();
         if (m.SelectedLine != 0) break;
@@ -59,7 +57,6 @@ Task<> Game::PCTurn() {
     CalcScore(m);
     turn.line = m.SelectedLine;
     turn.after = m.card.PCScore;
-    m_record.pc.push_back(std::move(turn));
     if (m.LineScore == 0) PlaySound(sounds::help);
     if (m.LineScore == 50 || m.ExtraBonus == 100) PlaySound(sounds::tada);
     co_await AnimateArrow(m.SelectedLine);

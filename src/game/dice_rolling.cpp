@@ -62,7 +62,8 @@ void Game::drawTumbles() {
 }
 
 void Game::tumbleFrame(int step) {
-    for (int d = 1; d <= kDice; ++d) {
+    // Die d has not started before step d.
+    for (int d = 1; d <= std::min(step, kDice); ++d) {
         const int moved = std::min(step - d + 1, m_model.SpinFrames[d]);
         if (moved <= 0) continue;
         m_model.Dice[d].visible = true;

@@ -37,8 +37,8 @@ bool Game::playerToDecide() const {
     return m.RollDice.visible && !m.rollButtonConfirms() && m.RollCount >= 1 && m.RollCount <= 3;
 }
 
-coach::TurnRecord Game::beginTurn(const Column& column) {
-    coach::TurnRecord turn;
+coach::TurnRecord& Game::beginTurn(std::vector<coach::TurnRecord>& turns, const Column& column) {
+    coach::TurnRecord& turn = turns.emplace_back();
     turn.before = column;
     return turn;
 }

@@ -68,8 +68,9 @@ public:
     bool playerToDecide() const;
     // The rolling is over and the player chooses a line (`UserCard` holds the column as it was).
     bool choosingLine() const { return m_choosing; }
-    // The decisions of the game under way, both sides, as they are made; and those of the last
-    // game that ran to its end. Recording them changes nothing the game does.
+    // The decisions of the game under way, both sides, as they are made (the turn under way as
+    // far as it has gone); and those of the last game that ran to its end. Recording them changes nothing the game
+    // does.
     const coach::GameRecord& record() const { return m_record; }
     const std::optional<coach::GameRecord>& lastGame() const { return m_lastGame; }
     // Starts the record of a new game (the game loop does so itself; so does a run of games that
@@ -121,7 +122,8 @@ private:
     void arrowFrame(int i);
     void resetBetweenGames();
     // The turn records: a new turn from the column as it stands, each roll's dice, the dice kept.
-    static coach::TurnRecord beginTurn(const Column& column);
+    // A turn is recorded in place, in its side's list, as it is played.
+    static coach::TurnRecord& beginTurn(std::vector<coach::TurnRecord>& turns, const Column& column);
     void recordRoll(coach::TurnRecord& turn) const;
     void recordHold(coach::TurnRecord& turn) const;
 

@@ -6,6 +6,7 @@
 #include "game/dice_frames.h"
 #include "scoring/scorecard.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -72,6 +73,7 @@ struct GameScreenModel {
     // A die is held exactly while its "HELD" label is shown; the rolls roll the others.
     bool isHeld(int die) const { return Held[die]; }
     bool allHeld() const;
+    int heldCount() const { return static_cast<int>(std::count(Held.begin() + 1, Held.end(), true)); }
     // The user holds or frees a die: its "HELD" label and its button, which reads "CANCEL" while
     // the die is held and "HOLD" otherwise, always change together. (The computer shows only the
     // labels.)

@@ -6,39 +6,60 @@
 #include "scoring/scorecard.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <initializer_list>
 
 namespace quintabble {
 
 constexpr int kFaces = 6;
 
-// How many of the five dice show each face 1..6 ([0] is unused).
+// How many of the five dice show each face 1..6.
 class FaceCounts {
 public:
     constexpr FaceCounts() = default;
     template <class Dice> constexpr explicit FaceCounts(const Dice& dice) {
-        for (const int value : dice) ++m_count[value];
+        for (const int value : dice) add(value);
     }
 
-    constexpr int operator[](int face) const { return m_count[face]; }
-    constexpr void add(int face, int times = 1) { m_count[face] = static_cast<std::uint8_t>(m_count[face] + times); }
-    constexpr bool present(int face) const { return m_count[face] > 0; }
+    constexpr int operator[](int face) const { return static_cast<int>((m_counts >> (8 * face)) & 0xffu); }
+    // `times` may take dice away, never more than the face has.
+    constexpr void add(int face, int times = 1) { m_counts += static_cast<std::uint64_t>(times) << (8 * face); }
+    constexpr bool present(int face) const { return (*this)[face] > 0; }
     // The dice added up.
     constexpr int sum() const {
         int total = 0;
-        for (int f = 1; f <= kFaces; ++f) total += f * m_count[f];
+        for (int f = 1; f <= kFaces; ++f) total += f * (*this)[f];
         return total;
+    }
+    // The faces shown by exactly `times` dice, as a set of bits: bit f for face f.
+    constexpr unsigned facesShown(int times) const {
+        unsigned faces = 0;
+        for (int f = 1; f <= kFaces; ++f) faces |= unsigned{(*this)[f] == times} << f;
+        return faces;
     }
     // The lowest face shown by exactly `times` dice; 0 if none.
     constexpr int faceShown(int times) const {
-        for (int f = 1; f <= kFaces; ++f)
-            if (m_count[f] == times) return f;
-        return 0;
+        const unsigned faces = facesShown(times);
+        return faces == 0 ? 0 : std::countr_zero(faces);
     }
+    // The faces shown, as a set of bits: bit f is set when some die shows face f. The shapes are
+    // asked of every roll the computer sees, and a set answers them without a test per face,
+    // tests the processor cannot guess with dice.
+    constexpr unsigned shown() const {
+        unsigned faces = 0;
+        for (int f = 1; f <= kFaces; ++f) faces |= unsigned{(*this)[f] > 0} << f;
+        return faces;
+    }
+    // Every face of `faces` (a set as shown() gives) is shown.
+    constexpr bool showsAll(unsigned faces) const { return (shown() & faces) == faces; }
     constexpr bool operator==(const FaceCounts&) const = default;
 
 private:
-    std::array<std::uint8_t, kFaces + 1> m_count{};
+    // Face f's count in byte f (byte 0 unused): a hand's counts are one machine word, made in a
+    // register and copied whole. Counted into an array of bytes, they were copied by reading back
+    // bytes just written one at a time, which holds the processor up on every roll.
+    std::uint64_t m_counts = 0;
 };
 
 // The face counts of dice 1..5.
@@ -50,9 +71,16 @@ constexpr FaceCounts countFaces(const DiceValues& dice) {
 
 // Some face shown by at least `k` dice.
 constexpr bool ofAKind(const FaceCounts& c, int k) {
-    for (int f = 1; f <= kFaces; ++f)
-        if (c[f] >= k) return true;
-    return false;
+    bool some = false;
+    for (int f = 1; f <= kFaces; ++f) some |= c[f] >= k;
+    return some;
+}
+
+// A set of faces as FaceCounts::shown() gives it.
+constexpr unsigned faceSet(std::initializer_list<int> faces) {
+    unsigned set = 0;
+    for (const int f : faces) set |= 1u << f;
+    return set;
 }
 
 constexpr bool fiveOfAKind(const FaceCounts& c) { return ofAKind(c, 5); }
@@ -74,17 +102,16 @@ constexpr bool fullHouse(const FaceCounts& c, FiveOfAKind five) {
 // Four faces in sequence. The middle faces 3 and 4 are in every run of four; the highest of
 // 1-2-3-4, 2-3-4-5 and 3-4-5-6 that the dice hold is named by its lowest face, 0 if none.
 constexpr int lowStraightStart(const FaceCounts& c) {
-    if (!c.present(3) || !c.present(4)) return 0;
-    if (c.present(5) && c.present(6)) return 3;
-    if (c.present(2) && c.present(5)) return 2;
-    if (c.present(1) && c.present(2)) return 1;
+    if (c.showsAll(faceSet({3, 4, 5, 6}))) return 3;
+    if (c.showsAll(faceSet({2, 3, 4, 5}))) return 2;
+    if (c.showsAll(faceSet({1, 2, 3, 4}))) return 1;
     return 0;
 }
 constexpr bool lowStraight(const FaceCounts& c) { return lowStraightStart(c) != 0; }
 
 // Five faces in sequence: 2, 3, 4 and 5 with a 1 or a 6.
 constexpr bool highStraight(const FaceCounts& c) {
-    return c.present(2) && c.present(3) && c.present(4) && c.present(5) && (c.present(1) || c.present(6));
+    return c.showsAll(faceSet({2, 3, 4, 5})) && (c.shown() & faceSet({1, 6})) != 0;
 }
 
 // The points a scorable line (1-6, 10-16) gives for a hand. `joker`: this hand earns the extra
