@@ -1,14 +1,16 @@
 // map-wait: starts a program and reports how long its main window took to appear on the X
 // display, and how much memory the program had taken at its peak by then.
 //
-//   map-wait [--title TEXT] [--settle SECONDS] [--timeout SECONDS] [--term] -- PROGRAM ARGS...
+//   map-wait [--title TEXT] [--settle SECONDS] [--timeout SECONDS] [--term] [--smaps FILE] -- PROGRAM ARGS...
 //
 // It listens for MapNotify on the root window (SubstructureNotify), so it learns of the map the
 // moment the server makes it, without polling. The time runs from just before the program is
 // started to the map of the first top-level window whose title is TEXT (any title if not given).
 // After the map it waits SETTLE seconds (default 1) for the program to finish what it does at
 // start-up, reads the program's peak resident memory (VmHWM), and with --term sends it SIGTERM
-// and waits up to 10 s for it to end (without --term it is killed). Output, one line:
+// and waits up to 10 s for it to end (without --term it is killed). With --smaps it copies the
+// program's /proc/PID/smaps to FILE at the moment it reads the peak, to tell where the memory
+// goes (bench/memory-map sums it up). Output, one line:
 //
 //   map_ms=70.4 peak_rss_kb=31240 exit=0
 //
@@ -76,14 +78,16 @@ int waitFor(pid_t pid, int pidfd, double limit) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: map-wait [--title TEXT] [--settle S] [--timeout S] [--term] -- PROGRAM ARGS...\n");
+    std::fprintf(
+        stderr,
+        "usage: map-wait [--title TEXT] [--settle S] [--timeout S] [--term] [--smaps FILE] -- PROGRAM ARGS...\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string title;
+    std::string title, smaps;
     bool anyTitle = true, terminate = false;
     double settle = 1.0, timeout = 30.0;
     int i = 1;
@@ -95,6 +99,8 @@ int main(int argc, char** argv) {
             settle = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--timeout") && hasValue)
             timeout = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--smaps") && hasValue)
+            smaps = argv[++i];
         else if (!std::strcmp(argv[i], "--term"))
             terminate = true;
         else
@@ -167,6 +173,11 @@ int main(int argc, char** argv) {
 
     const int early = waitFor(pid, pidfd, settle);
     const long peak = statusField(pid, "VmHWM");
+    if (!smaps.empty() && early < 0) {
+        std::ifstream from("/proc/" + std::to_string(pid) + "/smaps");
+        std::ofstream to(smaps);
+        to << from.rdbuf();
+    }
     std::string ended = "killed";
     int result = 0;
     if (early >= 0) {

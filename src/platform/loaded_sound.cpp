@@ -81,7 +81,18 @@ LoadedSoundOutput::State LoadedSoundOutput::settled() {
 }
 
 bool LoadedSoundOutput::shutDown() {
-    settled();
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_state == State::Loading && !m_loader.joinable()) {
+            // A sound asked for before the event loop ran, its load not begun: the program is
+            // closing, so nothing is loaded to play it.
+            m_pendingPlay.reset();
+            m_pendingPreload.reset();
+            m_state = State::Closed;
+            return m_clean;
+        }
+        m_loaded.wait(lock, [this] { return m_state != State::Loading; });
+    }
     if (m_loader.joinable()) m_loader.join();
     std::lock_guard lock(m_mutex);
     if (m_state == State::Closed) return m_clean;

@@ -32,7 +32,8 @@ public:
     void preload(const std::string& name);
 
     // Waits for a load under way, then shuts the module's output down; later requests play
-    // nothing. False when its audio thread is stuck in a sound server that does not answer.
+    // nothing. A load not yet begun is not begun at all. False when its audio thread is stuck in
+    // a sound server that does not answer.
     bool shutDown();
 
     enum class State { Idle, Loading, Ready, Missing, Closed };

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -37,8 +38,11 @@ QString keyOf(const std::string& name) { return QString::fromStdString(name).toL
 
 } // namespace
 
-// Lives on the audio thread and owns everything there: the folder's file list, the decoded
-// sounds, and the sink that is playing.
+// Lives on the audio thread and owns everything there: the folder's file list, the sound read
+// ahead for its first play, and the sink that is playing with its sound. A sound is read from its
+// file each time it is played and let go with its sink: reading and decoding an effect takes well
+// under a millisecond, against the tens of milliseconds an audio device takes to start, while
+// keeping every sound once heard would hold the whole folder's samples for the rest of the run.
 class SoundWorker final : public QObject {
 public:
     explicit SoundWorker(QString folder) : m_folder(std::move(folder)) {
@@ -46,47 +50,33 @@ public:
         // sound card awake; it is let go well after its sound has been heard to the end (never
         // when it turns idle: that happens while the last buffer is still to be heard).
         m_release.setSingleShot(true);
-        QObject::connect(&m_release, &QTimer::timeout, this, [this] {
-            m_sink.reset();
-            m_buffer.reset();
-        });
+        QObject::connect(&m_release, &QTimer::timeout, this, [this] { stopSound(); });
     }
 
-    ~SoundWorker() override {
-        m_sink.reset(); // the sink reads from the buffer, so it goes first
-        m_buffer.reset();
-    }
+    ~SoundWorker() override { stopSound(); }
 
     struct Decoded {
-        QByteArray pcm; // 16-bit samples, native byte order; empty if the file is unusable
-        QAudioFormat format;
+        QString key;
         QString file;
         double seconds = 0;
+        QAudioFormat format;
+        // 16-bit samples in native byte order; empty if the file is unusable. It points into
+        // `bytes`, the file as read, when the file holds them so already; otherwise into `samples`.
+        QByteArray pcm;
+        std::string bytes;
+        std::vector<std::int16_t> samples;
     };
+    using Sound = std::shared_ptr<const Decoded>;
 
-    const Decoded& decoded(const QString& key) {
-        listFolder();
-        const auto found = m_decoded.find(key);
-        if (found != m_decoded.end()) return found->second;
-        Decoded& sound = m_decoded[key];
-        const auto file = m_files.find(key);
-        if (file == m_files.end()) return sound;
-        sound.file = file->second;
-        // Only a regular file within the size of an effect is read: a named pipe would hang this
-        // thread, a link to a device never end. Anything else is a silent sound.
-        const std::optional<std::string> bytes =
-            readRegularFile(QFile::encodeName(sound.file).toStdString(), kLargestFile, WhenLarger::Refuse);
-        if (!bytes) return sound;
-        const std::optional<PcmSound> pcm = decodeWav(*bytes);
-        if (!pcm) return sound;
-        sound.pcm = QByteArray(reinterpret_cast<const char*>(pcm->samples.data()),
-                               static_cast<qsizetype>(pcm->samples.size() * sizeof(std::int16_t)));
-        sound.format.setSampleRate(pcm->sampleRate);
-        sound.format.setChannelCount(pcm->channels);
-        sound.format.setSampleFormat(QAudioFormat::Int16);
-        sound.seconds = pcm->seconds();
-        return sound;
+    // The sound of that name: the one playing or read ahead if it is that one, else read now.
+    Sound sound(const QString& key) {
+        if (m_playing && m_playing->key == key) return m_playing;
+        if (m_ahead && m_ahead->key == key) return m_ahead;
+        return read(key);
     }
+
+    // Reads a sound ahead of its first play; only the latest is kept.
+    void readAhead(const QString& key) { m_ahead = sound(key); }
 
     void play(const std::string& name, std::uint64_t request, std::chrono::steady_clock::time_point askedAt) {
         // A newer request is already on its way, or this one waited too long: it would only be
@@ -97,27 +87,30 @@ public:
         };
         if (overtaken()) return;
 
-        const Decoded& sound = decoded(keyOf(name));
+        const QString key = keyOf(name);
+        const Sound sound = this->sound(key);
+        // A sound read ahead is played once; it is read again should it be asked for later.
+        if (m_ahead && m_ahead->key == key) m_ahead.reset();
         // Every request replaces the sound still playing, even one that turns out to be silent.
         // A fresh sink each time: the old one stops at once and the new one starts whole.
-        m_sink.reset();
-        m_buffer.reset();
-        Outcome outcome{name, sound.file, sound.seconds, false};
-        if (!sound.pcm.isEmpty()) {
+        stopSound();
+        Outcome outcome{name, sound->file, sound->seconds, false};
+        if (!sound->pcm.isEmpty()) {
             // The first call into the audio system is the one that can block.
             const QAudioDevice device = QMediaDevices::defaultAudioOutput();
             if (overtaken()) return;
             if (!device.isNull()) {
+                m_playing = sound;
                 m_buffer = std::make_unique<QBuffer>();
-                m_buffer->setData(sound.pcm);
+                m_buffer->setData(sound->pcm);
                 m_buffer->open(QIODevice::ReadOnly);
                 // The device is passed explicitly: without it Qt picks the first sink it knows of
                 // rather than the user's default. The sink is left alone when it runs dry; it is
                 // only replaced by the next request, so the end of every sound is heard.
-                m_sink = std::make_unique<QAudioSink>(device, sound.format);
+                m_sink = std::make_unique<QAudioSink>(device, sound->format);
                 m_sink->start(m_buffer.get());
                 outcome.started = m_sink->error() == QAudio::NoError;
-                m_release.start(static_cast<int>(1000 * sound.seconds) + kReleaseAfterEndMs);
+                m_release.start(static_cast<int>(1000 * sound->seconds) + kReleaseAfterEndMs);
             }
         }
         if (onOutcome && !closing) onOutcome(outcome);
@@ -129,6 +122,44 @@ public:
     std::atomic<bool> closing{false};
 
 private:
+    // The sink reads from the buffer, and the buffer from the sound: they go in that order.
+    void stopSound() {
+        m_sink.reset();
+        m_buffer.reset();
+        m_playing.reset();
+    }
+
+    Sound read(const QString& key) {
+        listFolder();
+        auto sound = std::make_shared<Decoded>();
+        sound->key = key;
+        const auto file = m_files.find(key);
+        if (file == m_files.end()) return sound;
+        sound->file = file->second;
+        // Only a regular file within the size of an effect is read: a named pipe would hang this
+        // thread, a link to a device never end. Anything else is a silent sound.
+        std::optional<std::string> bytes =
+            readRegularFile(QFile::encodeName(sound->file).toStdString(), kLargestFile, WhenLarger::Refuse);
+        if (!bytes) return sound;
+        const std::optional<WavLayout> layout = readWavLayout(*bytes);
+        if (!layout) return sound;
+        sound->format.setSampleRate(layout->sampleRate);
+        sound->format.setChannelCount(layout->channels);
+        sound->format.setSampleFormat(QAudioFormat::Int16);
+        sound->seconds = layout->seconds();
+        if (layout->sourceBits == 16 && std::endian::native == std::endian::little) {
+            // The file holds the samples as the device takes them: they are played from it.
+            sound->bytes = std::move(*bytes);
+            sound->pcm = QByteArray::fromRawData(sound->bytes.data() + layout->dataOffset,
+                                                 static_cast<qsizetype>(layout->dataBytes()));
+        } else if (std::optional<PcmSound> pcm = decodeWav(*bytes)) {
+            sound->samples = std::move(pcm->samples);
+            sound->pcm = QByteArray::fromRawData(reinterpret_cast<const char*>(sound->samples.data()),
+                                                 static_cast<qsizetype>(sound->samples.size() * sizeof(std::int16_t)));
+        }
+        return sound;
+    }
+
     // The folder is listed once; names are matched without regard to letter case.
     void listFolder() {
         if (m_listed) return;
@@ -147,7 +178,8 @@ private:
     QString m_folder;
     bool m_listed = false;
     std::map<QString, QString> m_files;
-    std::map<QString, Decoded> m_decoded;
+    Sound m_ahead;
+    Sound m_playing;
     std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QAudioSink> m_sink;
     QTimer m_release{this};
@@ -205,7 +237,7 @@ void QtSoundOutput::preload(const std::string& name) {
     SoundWorker* worker = m_worker;
     const QString key = keyOf(name);
     QMetaObject::invokeMethod(
-        worker, [worker, key] { (void)worker->decoded(key); }, Qt::QueuedConnection);
+        worker, [worker, key] { worker->readAhead(key); }, Qt::QueuedConnection);
 }
 
 void QtSoundOutput::setOutcomeHandler(std::function<void(const Outcome&)> handler) {

@@ -35,7 +35,9 @@ public:
     // Returns at once; the sound is heard about 30-60 ms later, the one it cuts off stops about
     // 20 ms before that.
     void play(const std::string& name) override;
-    // Reads and decodes that sound ahead of its first play (for the title sound at start-up).
+    // Reads that sound ahead of its next play (the title sound at start-up); only the latest such
+    // sound is kept, until it is played. A sound is otherwise read when it is played and let go
+    // once it has been heard.
     void preload(const std::string& name) override;
 
     // What became of one request, told on the audio thread once it has been dealt with.

@@ -14,7 +14,7 @@ namespace quintabble {
 // and a shut-down that can tell a sound server that never answered.
 class ModuleSoundOutput : public SoundOutput {
 public:
-    // Reads and decodes that sound ahead of its first play.
+    // Reads that sound ahead of its next play.
     virtual void preload(const std::string& name) = 0;
     // Stops the sound and ends the audio thread; later requests play nothing. False when that
     // thread is stuck in a sound server that does not answer and was left behind.

@@ -22,10 +22,10 @@ std::uint32_t read32(std::string_view bytes, std::size_t at) {
 
 } // namespace
 
-std::optional<PcmSound> decodeWav(std::string_view bytes) {
+std::optional<WavLayout> readWavLayout(std::string_view bytes) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
 
-    PcmSound sound;
+    WavLayout layout;
     bool haveFormat = false;
     std::size_t at = 12;
     // Chunks follow one another, each padded to an even length; the sound is in "data", which
@@ -48,29 +48,41 @@ std::optional<PcmSound> decodeWav(std::string_view bytes) {
             if (format != kFormatPcm) return std::nullopt;
             if (channels < 1 || channels > 2 || (bits != 8 && bits != 16)) return std::nullopt;
             if (blockAlign != channels * bits / 8 || rate < 1000 || rate > 384000) return std::nullopt;
-            sound.channels = channels;
-            sound.sampleRate = static_cast<int>(rate);
-            sound.sourceBits = bits;
+            layout.channels = channels;
+            layout.sampleRate = static_cast<int>(rate);
+            layout.sourceBits = bits;
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat) return std::nullopt;
-            const std::size_t frameBytes = static_cast<std::size_t>(sound.channels * sound.sourceBits / 8);
-            const std::size_t count = size / frameBytes * static_cast<std::size_t>(sound.channels);
-            if (count == 0) return std::nullopt;
-            sound.samples.resize(count);
-            const char* data = bytes.data() + body;
-            if (sound.sourceBits == 16) {
-                for (std::size_t i = 0; i < count; ++i)
-                    sound.samples[i] = static_cast<std::int16_t>(read16(bytes, body + 2 * i));
-            } else { // 8-bit samples are unsigned around 128
-                for (std::size_t i = 0; i < count; ++i)
-                    sound.samples[i] = static_cast<std::int16_t>((static_cast<unsigned char>(data[i]) - 128) * 256);
-            }
-            return sound;
+            const std::size_t frameBytes = static_cast<std::size_t>(layout.channels * layout.sourceBits / 8);
+            layout.samples = size / frameBytes * static_cast<std::size_t>(layout.channels);
+            if (layout.samples == 0) return std::nullopt;
+            layout.dataOffset = body;
+            return layout;
         }
         at = body + size + (size & 1);
     }
     return std::nullopt;
+}
+
+std::optional<PcmSound> decodeWav(std::string_view bytes) {
+    const std::optional<WavLayout> layout = readWavLayout(bytes);
+    if (!layout) return std::nullopt;
+    PcmSound sound;
+    sound.channels = layout->channels;
+    sound.sampleRate = layout->sampleRate;
+    sound.sourceBits = layout->sourceBits;
+    sound.samples.resize(layout->samples);
+    const std::size_t body = layout->dataOffset;
+    const char* data = bytes.data() + body;
+    if (sound.sourceBits == 16) {
+        for (std::size_t i = 0; i < layout->samples; ++i)
+            sound.samples[i] = static_cast<std::int16_t>(read16(bytes, body + 2 * i));
+    } else { // 8-bit samples are unsigned around 128
+        for (std::size_t i = 0; i < layout->samples; ++i)
+            sound.samples[i] = static_cast<std::int16_t>((static_cast<unsigned char>(data[i]) - 128) * 256);
+    }
+    return sound;
 }
 
 } // namespace quintabble

@@ -1,7 +1,11 @@
 #include "shell/logo.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <array>
@@ -128,11 +132,48 @@ QImage programIconImage(int pixels) {
     return logoImage(pixels, pixels >= 48 ? LogoGround::Rounded : LogoGround::Square);
 }
 
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
-    return icon;
-}
+namespace {
+
+// The program icon drawn at the size asked for, when it is asked for: nothing is kept. The window
+// system is offered a few sizes (it draws every size it is offered as the window is made); any
+// other size is drawn on demand as sharp as those.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int pixels = std::min(size.width(), size.height());
+        if (pixels <= 0) return {};
+        QPixmap pixmap = QPixmap::fromImage(programIconImage(pixels));
+        // A disabled or selected icon looks as the style draws one.
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        return pixmap;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const int side = std::min(rect.width(), rect.height());
+        QPixmap picture = pixmap(QSize(side, side) * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(
+            QRect(rect.topLeft() + QPoint(rect.width() - side, rect.height() - side) / 2, QSize(side, side)), picture);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : kWindowIconSizes) sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("quintabble-program-icon"); }
+};
+
+} // namespace
+
+QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
 QImage dieFaceImage(int face, int size, qreal devicePixelRatio) {
     const int n = std::max(1, qRound(size * devicePixelRatio));

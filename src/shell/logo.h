@@ -13,8 +13,12 @@ namespace quintabble {
 
 // The logo is 128 x 128 device-independent pixels.
 constexpr int kLogoSize = 128;
-// The icon sizes the program draws for the desktop.
+// The icon sizes the program draws for the desktop's icon theme.
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes the window offers the window manager for its title bar, task bar and window list
+// (the window system is handed every offered size when the window is made); a desktop that shows
+// a larger icon takes it from the theme.
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 
 enum class LogoGround {
     Square,  // fills the whole picture: the title screen's logo, the small icons
@@ -27,7 +31,8 @@ QImage logoImage(int pixels, LogoGround ground = LogoGround::Square);
 // The title screen's logo at the given device pixel ratio.
 QPixmap logoPixmap(qreal devicePixelRatio);
 
-// The program icon: the logo motif at every size in kIconSizes (a rounded ground from 48 up).
+// The program icon: the logo motif drawn at whatever size is asked for (a rounded ground from 48
+// up), offering kWindowIconSizes.
 QIcon programIcon();
 // The picture of one icon size, as the desktop's icon theme holds it.
 QImage programIconImage(int pixels);

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <dlfcn.h>
 
 using namespace quintabble;
 
@@ -44,6 +48,38 @@ TEST(LoadedSoundOutput, NothingIsLoadedBeforeASoundIsAskedFor) {
     EXPECT_TRUE(output.shutDown());
     output.play("Title");
     EXPECT_EQ(output.settled(), LoadedSoundOutput::State::Closed);
+}
+
+// Whether the library at that path is loaded in this process.
+bool isLoaded(const QString& path) {
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+TEST(LoadedSoundOutput, ClosingBeforeTheEventLoopRanLoadsNothing) {
+    // The title sound is asked for before the event loop runs; should the program close before
+    // then, the module is not loaded to play nothing. Asked to settle instead, it loads. Each case
+    // has a copy of the module of its own, so what another test loaded does not count.
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed at once" : "settled");
+        const QString module = folder.filePath(close ? "closed.so" : "settled.so");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUINTABBLE_SOUND_MODULE), module));
+        LoadedSoundOutput output(module, QStringLiteral(QUINTABBLE_SOUNDS_DIR));
+        output.preload("Title");
+        output.play("Title");
+        if (close) {
+            EXPECT_TRUE(output.shutDown());
+        } else {
+            EXPECT_EQ(output.settled(), LoadedSoundOutput::State::Ready);
+            EXPECT_TRUE(output.shutDown());
+        }
+        EXPECT_EQ(output.settled(), LoadedSoundOutput::State::Closed);
+        output.play("tada");
+        EXPECT_EQ(isLoaded(module), !close);
+    }
 }
 
 } // namespace

@@ -129,6 +129,28 @@ TEST_F(QtSoundTest, FindsFilesWithoutRegardToCaseAndStaysSilentOnBrokenOnes) {
     }
 }
 
+TEST_F(QtSoundTest, ASoundIsReadWhenPlayedNotKeptForTheRun) {
+    // Sounds once heard are not held for the rest of the run: a file changed between two plays
+    // is heard as it is now. Only the sound read ahead is kept, for its next play.
+    Outcomes outcomes;
+    QtSoundOutput output(folder());
+    outcomes.attach(output);
+    output.preload("tada");
+    const auto playAndWait = [&](const char* name, std::size_t count) {
+        output.play(name);
+        EXPECT_TRUE(outcomes.waitFor(count));
+        const QtSoundOutput::Outcome outcome = outcomes.seen().back();
+        EXPECT_EQ(outcome.name, name);
+        return outcome.seconds;
+    };
+    EXPECT_NEAR(playAndWait("chimes", 1), 0.1, 1e-9);
+    write("chimes.wav", test::wav16(std::vector<std::int16_t>(4410 * 3, 1000)));
+    write("tada.wav", test::wav16(std::vector<std::int16_t>(4410 * 3, 1000)));
+    EXPECT_NEAR(playAndWait("tada", 2), 0.1, 1e-9) << "read ahead before the change";
+    EXPECT_NEAR(playAndWait("tada", 3), 0.3, 1e-9) << "read again for its next play";
+    EXPECT_NEAR(playAndWait("chimes", 4), 0.3, 1e-9) << "read again when played again";
+}
+
 TEST_F(QtSoundTest, MissingFolderPlaysNothing) {
     Outcomes outcomes;
     QtSoundOutput output(folder() + QStringLiteral("/no such folder"));

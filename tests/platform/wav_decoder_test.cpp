@@ -88,3 +88,16 @@ TEST(WavDecoder, SampleValues) {
     EXPECT_EQ(narrow->sourceBits, 8);
     EXPECT_EQ(narrow->samples, (std::vector<std::int16_t>{-32768, 0, 32512, -256}));
 }
+
+TEST(WavDecoder, LayoutPointsAtTheSamplesInTheFile) {
+    // What is played straight from the file must be the samples, and whole frames only: here past
+    // an odd-sized chunk and its pad byte, with half a stereo frame at the end.
+    const std::string samples = samples16({5, -6, 7, -8});
+    const std::string bytes = riff(chunk("fmt ", formatBody(1, 2, 8000, 16)) + chunk("LIST", "abc") +
+                                   chunk("data", samples + samples16({9})));
+    const std::optional<WavLayout> layout = readWavLayout(bytes);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->samples, 4u);
+    EXPECT_EQ(bytes.substr(layout->dataOffset, layout->dataBytes()), samples);
+    EXPECT_DOUBLE_EQ(layout->seconds(), 2.0 / 8000);
+}

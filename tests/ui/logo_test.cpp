@@ -86,14 +86,23 @@ TEST(Logo, IsFiveBlackDiceWithFiveWhitePipsEachOnLightGreen) {
     }
 }
 
-TEST(ProgramIcon, HoldsEverySizeOfTheMotif) {
+TEST(ProgramIcon, DrawsTheMotifAtEverySizeAskedFor) {
     const QIcon icon = programIcon();
-    for (int size : kIconSizes) {
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    // Every size of the icon theme and a few in between, drawn when asked for.
+    for (int size : {16, 20, 24, 32, 48, 64, 100, 128, 256}) {
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
         ASSERT_EQ(image.size(), QSize(size, size));
         EXPECT_EQ(countBlobs(image, image.rect(), isDark), 5) << size;
+        EXPECT_EQ(image, programIconImage(size).convertToFormat(image.format())) << size;
     }
+    // On a screen of twice the pixels the icon is drawn at its device size, not enlarged.
+    const QPixmap sharp = icon.pixmap(QSize(32, 32), 2.0);
+    EXPECT_EQ(sharp.size(), QSize(64, 64));
+    EXPECT_EQ(sharp.toImage(), programIconImage(64).convertToFormat(sharp.toImage().format()));
+    // The window offers its few sizes to the window manager.
+    QList<QSize> offered;
+    for (int size : kWindowIconSizes) offered.append(QSize(size, size));
+    EXPECT_EQ(icon.availableSizes(), offered);
 }
 
 TEST(ProgramIcon, SmallSizesAreDrawnOnWholePixels) {
