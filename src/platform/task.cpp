@@ -10,6 +10,12 @@ thread_local long detail::t_liveFrames = 0;
 
 long liveTaskFrames() { return detail::t_liveFrames; }
 
+// Under AddressSanitizer every frame comes from the heap, so a frame used after it was freed is
+// still caught.
+#if defined(__SANITIZE_ADDRESS__)
+void* detail::allocateFrame(std::size_t size) { return ::operator new(size); }
+void detail::freeFrame(void* frame, std::size_t) noexcept { ::operator delete(frame); }
+#else
 namespace {
 
 // Frames are kept by size in steps of 64 bytes, up to this size; larger ones come and go from the
@@ -48,12 +54,6 @@ void* takeFromHeap(std::size_t size) {
 
 } // namespace
 
-// Under AddressSanitizer every frame comes from the heap, so a frame used after it was freed is
-// still caught.
-#if defined(__SANITIZE_ADDRESS__)
-void* detail::allocateFrame(std::size_t size) { return ::operator new(size); }
-void detail::freeFrame(void* frame, std::size_t) noexcept { ::operator delete(frame); }
-#else
 void* detail::allocateFrame(std::size_t size) {
     if (size > kLargestKept || t_poolGone) return ::operator new(size);
     Free*& list = t_free[classOf(size)];
