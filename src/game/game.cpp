@@ -38,9 +38,7 @@ bool Game::playerToDecide() const {
 }
 
 coach::TurnRecord& Game::beginTurn(std::vector<coach::TurnRecord>& turns, const Column& column) {
-    coach::TurnRecord& turn = turns.emplace_back();
-    turn.before = column;
-    return turn;
+    return turns.emplace_back(column);
 }
 
 void Game::recordRoll(coach::TurnRecord& turn) const {

@@ -96,11 +96,12 @@ public:
     bool SoundOn = true;
 
     void PlaySound(SoundName name) {
-        if (!SoundOn || !m_output) return;
-        m_output->play(name.name());
+        if (SoundOn && m_output) play(name);
     }
 
 private:
+    // Apart from the test above, which is all a run of games without sound ever does.
+    void play(SoundName name);
     SoundOutput* m_output;
 };
 

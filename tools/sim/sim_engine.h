@@ -11,15 +11,20 @@
 
 namespace quintabble::sim {
 
-// The random source the game draws from, swappable after the screen's load step.
+// The random source the game draws from, swappable after the screen's load step. A seeded source
+// is called directly: a run of games draws some 260 numbers a game.
 class RandomSwitch final : public RandomSource {
 public:
-    explicit RandomSwitch(RandomSource* source) : m_source(source) {}
-    void use(RandomSource* source) { m_source = source; }
-    double next() override { return m_source->next(); }
+    explicit RandomSwitch(RandomSource* source) { use(source); }
+    void use(RandomSource* source) {
+        m_source = source;
+        m_seeded = dynamic_cast<SeededRandom*>(source);
+    }
+    double next() override { return m_seeded ? m_seeded->SeededRandom::next() : m_source->next(); }
 
 private:
-    RandomSource* m_source;
+    RandomSource* m_source = nullptr;
+    SeededRandom* m_seeded = nullptr;
 };
 
 struct Engine {
