@@ -69,8 +69,8 @@ public:
     // The rolling is over and the player chooses a line (`UserCard` holds the column as it was).
     bool choosingLine() const { return m_choosing; }
     // The decisions of the game under way, both sides, as they are made (the turn under way as
-    // far as it has gone); and those of the last game that ran to its end. Recording them changes nothing the game
-    // does.
+    // far as it has gone); and those of the last game that ran to its end. Recording them
+    // changes nothing the game does.
     const coach::GameRecord& record() const { return m_record; }
     const std::optional<coach::GameRecord>& lastGame() const { return m_lastGame; }
     // Starts the record of a new game (the game loop does so itself; so does a run of games that
