@@ -9,15 +9,19 @@ using namespace quintabble;
 
 namespace {
 
-// A little script of steps, each logged with the virtual time it happened at.
-struct Script {
+// Steps on a virtual clock, each logged with the virtual time it happened at.
+struct Logged {
     VirtualClock clock;
     Scheduler scheduler{clock};
     std::vector<std::pair<std::string, double>> log;
     bool flag = false;
-    int value = 0;
 
     void note(const std::string& what) { log.emplace_back(what, clock.now()); }
+};
+
+// A little script of steps.
+struct Script : Logged {
+    int value = 0;
 
     Task<> pauses(double seconds) {
         note("start");
@@ -188,13 +192,7 @@ namespace {
 
 // Two steps running side by side on one clock: a game step that pauses in a loop, and an input
 // handler that animates with pauses of another length and sets the flag the game waits for.
-struct SideBySide {
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    std::vector<std::pair<std::string, double>> log;
-    bool flag = false;
-
-    void note(const std::string& what) { log.emplace_back(what, clock.now()); }
+struct SideBySide : Logged {
     Task<> game() {
         for (int i = 0; i < 5; ++i) {
             note("game " + std::to_string(i));
