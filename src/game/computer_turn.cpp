@@ -24,7 +24,7 @@ Task<> Game::PCTurn() {
     m.Message[1] = "*****    PC's  TURN    *****"sv;
     m.Message[2] = m.Message[3] = m.Message[4] = ""sv;
     for (int d = 1; d <= kDice; ++d) m.Held[d] = false;
-    coach::TurnRecord& turn = beginTurn(m_record.pc, m.card.PCScore);
+    coach::TurnRecord* const turn = beginTurn(m_record.pc, m.card.PCScore);
 
     // The facts of the last roll, for the end-of-turn choice.
     TurnFacts facts;
@@ -57,8 +57,7 @@ Task<> Game::PCTurn() {
     if (m.SelectedLine == 0) m.SelectedLine = endOfTurnChoice(m.card.PCScore, facts);
     m.Message[4] = ""sv;
     CalcScore(m);
-    turn.line = m.SelectedLine;
-    turn.after = m.card.PCScore;
+    endTurn(turn, m.SelectedLine, m.card.PCScore);
     if (m.LineScore == 0) PlaySound(sounds::help);
     if (m.LineScore == 50 || m.ExtraBonus == 100) PlaySound(sounds::tada);
     co_await AnimateArrow(m.SelectedLine);

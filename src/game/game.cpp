@@ -37,20 +37,28 @@ bool Game::playerToDecide() const {
     return m.RollDice.visible && !m.rollButtonConfirms() && m.RollCount >= 1 && m.RollCount <= 3;
 }
 
-coach::TurnRecord& Game::beginTurn(std::vector<coach::TurnRecord>& turns, const Column& column) {
-    return turns.emplace_back(column);
+coach::TurnRecord* Game::beginTurn(std::vector<coach::TurnRecord>& turns, const Column& column) {
+    return m_keepRecord ? &turns.emplace_back(column) : nullptr;
 }
 
-void Game::recordRoll(coach::TurnRecord& turn) const {
+void Game::recordRoll(coach::TurnRecord* turn) const {
+    if (!turn) return;
     coach::Dice dice{};
     for (int d = 1; d <= kDice; ++d) dice[d - 1] = m_model.DiceValue[d];
-    turn.rolls.push_back(dice);
+    turn->rolls.push_back(dice);
 }
 
-void Game::recordHold(coach::TurnRecord& turn) const {
+void Game::recordHold(coach::TurnRecord* turn) const {
+    if (!turn) return;
     coach::Hold hold{};
     for (int d = 1; d <= kDice; ++d) hold[d - 1] = m_model.isHeld(d);
-    turn.holds.push_back(hold);
+    turn->holds.push_back(hold);
+}
+
+void Game::endTurn(coach::TurnRecord* turn, int line, const Column& column) {
+    if (!turn) return;
+    turn->line = line;
+    turn->after = column;
 }
 
 void Game::pressNewGame() {

@@ -79,6 +79,12 @@ public:
         m_record.user.clear();
         m_record.pc.clear();
     }
+    // Whether turns are recorded at all; they are unless turned off. A run of games that nobody
+    // reviews plays them without a record (the record under way is dropped).
+    void keepRecord(bool keep) {
+        m_keepRecord = keep;
+        if (!keep) startRecord();
+    }
 
     // --- the rules ------------------------------------------------------------------------
     Task<> PlayGame();
@@ -121,11 +127,13 @@ private:
     // Frame i of 1..16 of the arrow's nudge: seven pixels towards the cell on odd frames.
     void arrowFrame(int i);
     void resetBetweenGames();
-    // The turn records: a new turn from the column as it stands, each roll's dice, the dice kept.
-    // A turn is recorded in place, in its side's list, as it is played.
-    static coach::TurnRecord& beginTurn(std::vector<coach::TurnRecord>& turns, const Column& column);
-    void recordRoll(coach::TurnRecord& turn) const;
-    void recordHold(coach::TurnRecord& turn) const;
+    // The turn records: a new turn from the column as it stands, each roll's dice, the dice kept,
+    // and the line scored with the column it left. A turn is recorded in place, in its side's
+    // list, as it is played. With no record kept the turn is null and nothing is written.
+    coach::TurnRecord* beginTurn(std::vector<coach::TurnRecord>& turns, const Column& column);
+    void recordRoll(coach::TurnRecord* turn) const;
+    void recordHold(coach::TurnRecord* turn) const;
+    static void endTurn(coach::TurnRecord* turn, int line, const Column& column);
 
     Scheduler& m_scheduler;
     RandomSource& m_random;
@@ -141,6 +149,7 @@ private:
     int m_arrowX = 0;
     int m_inputCount = 0;
     coach::GameRecord m_record;
+    bool m_keepRecord = true;
     std::optional<coach::GameRecord> m_lastGame;
 };
 

@@ -18,7 +18,7 @@ Task<> Game::MyTurn() {
     m.Message[1] = "*****    YOUR  TURN    *****";
     m.Message[2] = m.Message[3] = m.Message[4] = "";
     for (int d = 1; d <= kDice; ++d) m.setUserHold(d, false);
-    coach::TurnRecord& turn = beginTurn(m_record.user, m.card.UserScore);
+    coach::TurnRecord* const turn = beginTurn(m_record.user, m.card.UserScore);
 
     for (m.RollCount = 1; m.RollCount <= 3; ++m.RollCount) {
         if (m.RollCount > 1) {
@@ -60,8 +60,7 @@ Task<> Game::MyTurn() {
     m.RollDice.visible = true;
     co_await m_scheduler.until([this] { return m_model.SelectionConfirmed; });
     m_choosing = false;
-    turn.line = m.SelectedLine;
-    turn.after = m.card.UserScore;
+    endTurn(turn, m.SelectedLine, m.card.UserScore);
 
     if (m.LineScore == 0) PlaySound(sounds::stupidlaugh);
     if (m.LineScore == 50 || m.ExtraBonus == 100) {

@@ -183,15 +183,15 @@ TEST(EngineTool, SimulateOnThreadsGivesOneReplyForAnyNumberOfThreads) {
     EXPECT_EQ(onThreads(1, 1)["sd"].toDouble(), 0.0);
 }
 
-// A run of games holds on to the game under way and no more: without this the records of every
-// game played would pile up for as long as the run lasts.
-TEST(EngineTool, ARunOfGamesKeepsTheRecordOfTheLastGameOnly) {
+// Nobody reviews a run of games, so none of its turns is recorded: a record kept for them would
+// pile up for as long as the run lasts, or at best be copied for nothing on every turn.
+TEST(EngineTool, ARunOfGamesKeepsNoRecord) {
     sim::Engine engine;
     sim::Tally tally;
     sim::playComputerGames(engine, 3, tally);
-    EXPECT_EQ(engine.game.record().pc.size(), 13u);
+    EXPECT_EQ(tally.games, 3);
+    EXPECT_TRUE(engine.game.record().pc.empty());
     EXPECT_TRUE(engine.game.record().user.empty());
-    EXPECT_EQ(engine.game.record().pc.back().after, engine.model().card.PCScore);
 }
 
 TEST(EngineTool, TurnWhoseRandomsRunOutIsAnError) {

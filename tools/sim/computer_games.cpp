@@ -13,12 +13,12 @@ namespace quintabble::sim {
 
 namespace {
 
-// One whole game of the computer alone, from a blank card and a new record; adds its extra bonus
-// points to `extraBonus`.
+// One whole game of the computer alone, from a blank card; adds its extra bonus points to
+// `extraBonus`. Nobody reviews these games: their turns are not recorded.
 Task<> PlayOneAlone(Game* game, int* extraBonus) {
     GameScreenModel& m = game->model();
     m.card.blank();
-    game->startRecord();
+    game->keepRecord(false);
     for (m.Round = 1; m.Round <= 13; ++m.Round) {
         co_await game->PCTurn();
         *extraBonus += m.ExtraBonus;
