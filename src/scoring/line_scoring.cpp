@@ -14,7 +14,13 @@ long sumOfRows(const Column& column, int first, int last) {
     return sum;
 }
 
-Cell blankIfZero(long value) { return value == 0 ? Cell() : Cell::number(value); }
+// A total shows nothing while it is zero.
+void writeTotal(Cell& cell, long value) {
+    if (value == 0)
+        cell = Cell();
+    else
+        cell.setNumber(value);
+}
 
 } // namespace
 
@@ -27,20 +33,20 @@ ScoredLine scoreLine(const Column& column, const DiceValues& dice, int line) {
     //    is chosen; a line 15 scored "0" never does.
     if (!w[15].empty() && w[15].value() != 0 && fiveOfAKind(s.faceCount)) {
         s.extraBonus = kExtraBonus;
-        w[15] = Cell::number(w[15].value() + kExtraBonus);
+        w[15].setNumber(w[15].value() + kExtraBonus);
     }
 
     // 5, 6. The selected line; an extra five of a kind is a joker on the straights.
     s.lineScore = linePoints(line, s.faceCount, s.extraBonus != 0);
-    if (isScorableLine(line)) w[line] = Cell::number(s.lineScore);
+    if (isScorableLine(line)) w[line].setNumber(s.lineScore);
 
     // 7. Totals.
-    w[7] = blankIfZero(sumOfRows(w, 1, 6));
-    if (w[7].value() >= kUpperBonusThreshold) w[8] = Cell::number(kUpperBonus); // once earned it stays
-    w[9] = blankIfZero(w[7].value() + w[8].value());
-    w[17] = blankIfZero(sumOfRows(w, 10, 16));
+    writeTotal(w[7], sumOfRows(w, 1, 6));
+    if (w[7].value() >= kUpperBonusThreshold) w[8].setNumber(kUpperBonus); // once earned it stays
+    writeTotal(w[9], w[7].value() + w[8].value());
+    writeTotal(w[17], sumOfRows(w, 10, 16));
     w[18] = w[9];
-    w[19] = Cell::number(w[18].value() + w[17].value());
+    w[19].setNumber(w[18].value() + w[17].value());
     return s;
 }
 
@@ -54,19 +60,19 @@ void ScoredLine::writeMessage2(std::string& out) const {
     out.clear();
     const auto scored = [&] {
         out += "SCORE ";
-        out += N(lineScore);
+        appendN(out, lineScore);
         out += " FOR ";
     };
     if (line >= 1 && line <= 6) {
         const int n = faceCount[line];
         scored();
-        out += n == 0 ? "NO" : NumberWord[n];
+        out += n == 0 ? std::string_view("NO") : NumberWord[n];
         out += ' ';
         out += NumberWord[line];
         if (n != 1) out += PluralSuffix[line];
         return;
     }
-    const char* what = nullptr;
+    std::string_view what;
     switch (line) {
     case 10:
     case 11: what = " OF A KIND"; break;

@@ -9,12 +9,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quintabble {
 
 // The words the score messages spell the faces with: "ONES", "TWOS", ... "SIXES".
-inline constexpr Arr1<const char*, kFaces> NumberWord{"", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"};
-inline constexpr Arr1<const char*, kFaces> PluralSuffix{"", "S", "S", "S", "S", "S", "ES"};
+inline constexpr Arr1<std::string_view, kFaces> NumberWord{"", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"};
+inline constexpr Arr1<std::string_view, kFaces> PluralSuffix{"", "S", "S", "S", "S", "S", "ES"};
 
 inline constexpr const char* kExtraBonusMessage = "PLUS 100 FOR EXTRA QUINTABBLE";
 

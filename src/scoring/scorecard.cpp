@@ -22,9 +22,17 @@ long valueOf(std::string_view text) {
 std::string cellText(long value) { return std::to_string(value); }
 
 std::string N(long value) {
-    std::string text = std::to_string(value);
-    if (value >= 0) text.insert(text.begin(), ' ');
+    std::string text;
+    appendN(text, value);
     return text;
+}
+
+void appendN(std::string& out, long value) {
+    std::array<char, 24> text; // a blank and a long's 19 digits, or its sign and digits
+    char* end = text.data();
+    if (value >= 0) *end++ = ' ';
+    end = std::to_chars(end, text.data() + text.size(), value).ptr;
+    out.append(text.data(), end);
 }
 
 void Cell::assign(std::string_view text) {
@@ -35,10 +43,14 @@ void Cell::assign(std::string_view text) {
 
 Cell Cell::number(long value) {
     Cell cell;
-    const auto written = std::to_chars(cell.m_text.data(), cell.m_text.data() + kCapacity, value);
-    cell.m_length = static_cast<std::uint8_t>(written.ptr - cell.m_text.data());
-    cell.m_value = value;
+    cell.setNumber(value);
     return cell;
+}
+
+void Cell::setNumber(long value) {
+    const auto written = std::to_chars(m_text.data(), m_text.data() + kCapacity, value);
+    m_length = static_cast<std::uint8_t>(written.ptr - m_text.data());
+    m_value = value;
 }
 
 std::ostream& operator<<(std::ostream& out, const Cell& cell) { return out << '"' << cell.text() << '"'; }

@@ -28,6 +28,8 @@ std::string cellText(long value);
 // A number joined into a message: one leading blank stands for its sign ("SCORE " + N(9) shows
 // two blanks before the 9).
 std::string N(long value);
+// The same, added to the end of `out`.
+void appendN(std::string& out, long value);
 
 // One cell of a column: the text it shows, with the number that text stands for kept beside it,
 // so sums never parse. The text is the record: whatever a cell was given ("007" included) it
@@ -45,6 +47,8 @@ public:
     Cell(const std::string& text) : Cell(std::string_view(text)) {}
     // A cell showing a number, written as plain decimal digits.
     static Cell number(long value);
+    // The same, written over this cell in place.
+    void setNumber(long value);
 
     std::string_view text() const { return {m_text.data(), m_length}; }
     // The leading decimal number of the text; 0 for "".

@@ -23,7 +23,23 @@ TEST(NumberText, ValueIsTheLeadingDecimalNumber) {
 TEST(NumberText, MessagesJoinNumbersWithOneLeadingBlank) {
     EXPECT_EQ("SCORE " + N(9), "SCORE  9");
     EXPECT_EQ(N(150), " 150");
+    EXPECT_EQ(N(0), " 0");
+    EXPECT_EQ(N(-5), "-5");
+    EXPECT_EQ(N(std::numeric_limits<long>::min()), "-9223372036854775808");
+    EXPECT_EQ(N(std::numeric_limits<long>::max()), " 9223372036854775807");
+    std::string message = "SCORE";
+    appendN(message, 25);
+    EXPECT_EQ(message, "SCORE 25");
     EXPECT_EQ(cellText(150), "150");
+}
+
+// A number written over a cell leaves nothing of the longer text that was there.
+TEST(Cell, ANumberWrittenInPlaceIsTheNumbersCell) {
+    Cell cell("1234567890 and more");
+    cell.setNumber(7);
+    EXPECT_EQ(cell, Cell::number(7));
+    EXPECT_EQ(cell.text(), "7");
+    EXPECT_EQ(cell.value(), 7);
 }
 
 TEST(Cell, KeepsItsTextAndTheNumberItStandsFor) {
