@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace quintabble;
 
 namespace {
@@ -36,6 +38,28 @@ TEST(Hand, Shapes) {
         EXPECT_EQ(highStraight(counts), c.high);
         EXPECT_EQ(fullHouse(counts, FiveOfAKind::Counts), c.fullHouseWithFive);
         EXPECT_EQ(fullHouse(counts, FiveOfAKind::DoesNotCount), c.threeAndTwo);
+    }
+}
+
+// The face sets are worked out for all six counts at once; every hand of five dice, and a few
+// dice taken away again, against counting face by face.
+TEST(Hand, FaceSetsAgreeWithTheCounts) {
+    for (int n = 0; n < 6 * 6 * 6 * 6 * 6; ++n) {
+        std::array<int, 5> dice{};
+        for (int d = 0, rest = n; d < 5; ++d, rest /= 6) dice[d] = rest % 6 + 1;
+        FaceCounts counts = hand(dice);
+        for (const int removed : {0, dice[0], dice[1]}) {
+            if (removed != 0) counts.add(removed, -1);
+            SCOPED_TRACE(::testing::PrintToString(dice) + " less " + std::to_string(removed));
+            unsigned shown = 0;
+            for (int f = 1; f <= kFaces; ++f) shown |= counts[f] > 0 ? 1u << f : 0u;
+            ASSERT_EQ(counts.shown(), shown);
+            for (int times = 0; times <= 5; ++times) {
+                unsigned faces = 0;
+                for (int f = 1; f <= kFaces; ++f) faces |= counts[f] == times ? 1u << f : 0u;
+                ASSERT_EQ(counts.facesShown(times), faces) << times << " times";
+            }
+        }
     }
 }
 
