@@ -9,13 +9,10 @@
 namespace quintabble {
 
 void Game::RandomDice(int n) {
-    const bool one = n >= 1 && n <= kDice;
-    for (int d = one ? n : 1; d <= (one ? n : kDice); ++d) {
-        // A resting start frame: 1, 5, 9, 13, 17 or 21, each face equally likely.
-        m_model.DiceFrame[d] = m_random.draw(6) * 4 + 1;
-        m_model.DiceValue[d] = faceOfFrame(m_model.DiceFrame[d]);
-        m_model.Dice[d].picture = m_model.DiceFrame[d];
-    }
+    // A resting start frame for die n, or for every die: 1, 5, 9, 13, 17 or 21, each face
+    // equally likely.
+    if (n >= 1 && n <= kDice) return showFrame(n, m_random.draw(6) * 4 + 1);
+    for (int d = 1; d <= kDice; ++d) showFrame(d, m_random.draw(6) * 4 + 1);
 }
 
 void Game::showFrame(int die, int frame) {
