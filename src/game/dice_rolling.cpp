@@ -5,6 +5,7 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace quintabble {
 
@@ -46,24 +47,31 @@ Task<> Game::CupShake() {
 void Game::drawTumbles() {
     Tumbles& tumbles = m_tumbles;
     tumbles = Tumbles{};
+    // The dice rolled, as a set of bits walked from the lowest: which dice are held is a test the
+    // processor cannot guess, and walking the set asks it once a roll rather than once a die.
+    unsigned rolled = 0;
     for (int d = 1; d <= kDice; ++d) {
         m_model.SpinFrames[d] = 0;
-        if (m_model.isHeld(d)) continue;
+        tumbles.from[d] = m_model.DiceFrame[d];
+        rolled |= unsigned{!m_model.isHeld(d)} << d;
+    }
+    if (rolled != 0) tumbles.first = std::countr_zero(rolled);
+    for (; rolled != 0; rolled &= rolled - 1) {
+        const int d = std::countr_zero(rolled);
         m_model.Dice[d].visible = false;
         RandomDice(d);
         tumbles.from[d] = m_model.DiceFrame[d];
         m_model.SpinFrames[d] = (m_random.draw(2) + 1) * 4;
-        if (tumbles.first == 0) tumbles.first = d;
         tumbles.last = std::max(tumbles.last, d + m_model.SpinFrames[d] - 1);
     }
 }
 
 void Game::tumbleFrame(int step) {
-    // Die d has not started before step d.
+    // Die d has not started before step d. A held die tumbles for no frames: it is shown again
+    // on the frame it has. Which dice move is not tested, a test the processor cannot guess.
     for (int d = 1; d <= std::min(step, kDice); ++d) {
         const int moved = std::min(step - d + 1, m_model.SpinFrames[d]);
-        if (moved <= 0) continue;
-        m_model.Dice[d].visible = true;
+        m_model.Dice[d].visible = m_model.Dice[d].visible | (moved > 0);
         const int direction = (d == 2 || d == 4) ? -1 : +1;
         // Frames 1..24 in a ring; a tumble is never longer than the ring.
         showFrame(d, (m_tumbles.from[d] - 1 + direction * moved + kDieFrames) % kDieFrames + 1);

@@ -110,8 +110,9 @@ private:
     // The cup's shaking, frame i of 0..11: up on the even frames, down on the odd ones.
     void cupFrame(int i);
     // The dice of a roll: which ones tumble and for how long. Every die not held is hidden and
-    // given a resting start frame (kept in `from`) and a tumble length; the tumbling runs from
-    // step `first` (the lowest die rolled) to step `last`. `first` is 0 when every die is held.
+    // given a resting start frame and a tumble length; `from` keeps each die's start frame (a
+    // held die's is the frame it shows). The tumbling runs from step `first` (the lowest die
+    // rolled) to step `last`. `first` is 0 when every die is held.
     struct Tumbles {
         int first = 0;
         int last = 0;

@@ -22,6 +22,7 @@ struct Snapshot {
     double time;
     Arr1<int, kDice> frames;
     Arr1<int, kDice> values;
+    Arr1<int, kDice> pictures;
     Arr1<bool, kDice> shown;
     bool cupShown;
     int cupPicture;
@@ -33,8 +34,11 @@ struct Roller : quintabble::testing::Table {
 
     void snap() {
         const GameScreenModel& m = model();
-        Snapshot s{clock.now(), m.DiceFrame, m.DiceValue, {}, m.Cup.visible, m.Cup.picture, sounds.names.size()};
-        for (int d = 1; d <= kDice; ++d) s.shown[d] = m.Dice[d].visible;
+        Snapshot s{clock.now(), m.DiceFrame, m.DiceValue, {}, {}, m.Cup.visible, m.Cup.picture, sounds.names.size()};
+        for (int d = 1; d <= kDice; ++d) {
+            s.pictures[d] = m.Dice[d].picture;
+            s.shown[d] = m.Dice[d].visible;
+        }
         snaps.push_back(s);
     }
     void run(Task<> task) {
@@ -68,9 +72,11 @@ struct Roller : quintabble::testing::Table {
             if (s.sounds > index) return s.time;
         return -1;
     }
+    // A die resting on `frame`, as the game shows one.
     void setFrame(int d, int frame) {
         model().DiceFrame[d] = frame;
         model().DiceValue[d] = faceOfFrame(frame);
+        model().Dice[d].picture = frame;
     }
 };
 
@@ -91,7 +97,15 @@ TEST(ShakeAndRoll, DrawsStartFrameThenTumbleDieByDieForTheDiceNotHeld) {
     // Forward from 21 by 8 wraps to 5; forward from 5 by 4 is 9; forward from 13 by 8 is 21.
     EXPECT_EQ(m.DiceFrame, (Arr1<int, kDice>{0, 5, 9, 9, 17, 21}));
     EXPECT_EQ(m.DiceValue, (Arr1<int, kDice>{0, 3, 2, 2, 4, 5}));
-    for (int d = 1; d <= kDice; ++d) EXPECT_TRUE(m.Dice[d].visible) << d;
+    for (int d = 1; d <= kDice; ++d) {
+        EXPECT_TRUE(m.Dice[d].visible) << d;
+        EXPECT_EQ(m.Dice[d].picture, m.DiceFrame[d]) << d;
+    }
+    // The held dice never left their frames.
+    for (const Snapshot& s : r.snaps) {
+        EXPECT_EQ(s.frames[2], 9);
+        EXPECT_EQ(s.frames[4], 17);
+    }
 }
 
 TEST(ShakeAndRoll, ListedFrameSequences) {
@@ -105,9 +119,12 @@ TEST(ShakeAndRoll, ListedFrameSequences) {
     EXPECT_EQ(r.framesOf(2), (std::vector<int>{1, 24, 23, 22, 21}));
     EXPECT_EQ(r.model().DiceValue[1], 3);
     EXPECT_EQ(r.model().DiceValue[2], 5);
-    // The value follows the frame all through the tumble.
+    // The value and the picture follow the frame all through the tumble.
     for (const Snapshot& s : r.snaps)
-        for (int d = 1; d <= kDice; ++d) EXPECT_EQ(s.values[d], faceOfFrame(s.frames[d]));
+        for (int d = 1; d <= kDice; ++d) {
+            EXPECT_EQ(s.values[d], faceOfFrame(s.frames[d]));
+            EXPECT_EQ(s.pictures[d], s.frames[d]);
+        }
 }
 
 TEST(ShakeAndRoll, EachDieStartsOneStepAfterTheOneBefore) {
