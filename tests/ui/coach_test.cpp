@@ -4,9 +4,8 @@
 // numbers for the positions the game went through, and is a screen like the others.
 
 #include "coach/advice.h"
-#include "game/game_screen.h"
+#include "program_fixture.h"
 #include "game/hint.h"
-#include "shell/application.h"
 #include "shell/review_screen.h"
 
 #include <QAccessible>
@@ -30,56 +29,10 @@ const coach::StrategyTable& testTable() {
     return table;
 }
 
-// The real main window on a virtual clock, its coach reading the table the test run built.
-struct Program {
-    MemorySettings settings;
-    ScriptedQuestions questions;
-    FixedDate date{"15/12/2026"};
-    RecordingLauncher launcher;
-    RecordingSoundOutput sounds;
-    Sound sound{&sounds};
-    VirtualClock clock;
-    QTemporaryDir folder;
-    std::unique_ptr<Application> app;
-    frmMain* window = nullptr;
+// The program, its coach reading the table the test run built.
+struct Program : test::Program {
+    Program() : test::Program(QUINTABBLE_TEST_TABLE) {}
 
-    Program() {
-        app = std::make_unique<Application>(
-            ShellServices{settings, questions, date, launcher, sound,
-                          [] {
-                              return WorkArea{0, 0, 19200, 14400};
-                          },
-                          [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); }, &clock,
-                          QUINTABBLE_TEST_TABLE});
-        window = &app->window();
-        app->closingSoundMs = 0;
-        window->show();
-        app->openTitle();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        settle();
-    }
-    ~Program() {
-        app.reset();
-        QApplication::processEvents();
-    }
-
-    void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            clock.runUntilIdle();
-            if (game()) game()->sync();
-        }
-    }
-    frmGame* game() const { return app->gameScreen(); }
-    GameScreenModel& m() const { return game()->game().model(); }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
-    void key(Qt::Key key) {
-        ASSERT_NE(focus(), nullptr);
-        QTest::keyClick(focus(), key);
-        settle();
-    }
     // The table is read on a thread of its own: waits for the hint to be worked out.
     void waitForHint() {
         for (int i = 0; i < 500 && !game()->hint(); ++i) QTest::qWait(10);

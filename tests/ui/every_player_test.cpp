@@ -3,8 +3,7 @@
 // it, the menus answer their keys, a whole turn is played by keys alone, every control says what
 // it is, and a dark desktop palette changes nothing inside the screens.
 
-#include "game/game_screen.h"
-#include "shell/application.h"
+#include "program_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,62 +22,8 @@ using namespace quintabble;
 
 namespace {
 
-// The real main window, with its game and high-score entry on a virtual clock.
-struct Program {
-    MemorySettings settings;
-    ScriptedQuestions questions;
-    FixedDate date{"15/12/2026"};
-    RecordingLauncher launcher;
-    RecordingSoundOutput sounds;
-    Sound sound{&sounds};
-    VirtualClock clock;
-    QTemporaryDir folder;
-    std::unique_ptr<Application> app;
-    frmMain* window = nullptr;
-
-    Program() {
-        app = std::make_unique<Application>(
-            ShellServices{settings, questions, date, launcher, sound,
-                          [] {
-                              return WorkArea{0, 0, 19200, 14400};
-                          },
-                          [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); }, &clock});
-        window = &app->window();
-        app->closingSoundMs = 0;
-        window->show();
-        app->openTitle();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        settle();
-    }
-    ~Program() {
-        // Nothing of a game may outlive its window.
-        app.reset();
-        QApplication::processEvents();
-    }
-
-    // Runs the game (and any entry of a result) to its next wait and shows it.
-    void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            clock.runUntilIdle();
-            if (game()) game()->sync();
-        }
-    }
-    frmGame* game() const { return app->gameScreen(); }
-    GameScreenModel& m() const { return game()->game().model(); }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
-    ChildScreen* front() const { return app->frontScreen(); }
-
-    // A key as the user types it: to the widget with the focus, shortcuts first.
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = focus();
-        ASSERT_NE(target, nullptr) << "nothing has the focus";
-        QTest::keyClick(target, key, modifiers);
-        settle();
-    }
-
+// The program, with the steps of a game by keys alone.
+struct Program : test::Program {
     // From the title screen to a game waiting for the user's first roll, by keys alone.
     void playUntilMyFirstRoll() {
         key(Qt::Key_Space); // "Play Game"

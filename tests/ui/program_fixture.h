@@ -1,0 +1,81 @@
+#pragma once
+// The whole program offscreen as a player drives it: the real main window and its application,
+// the game and the high-score entry on a virtual clock, and every outside service (settings,
+// questions, the date, the launcher, sound, the high-score file) scripted or recorded.
+
+#include "game/game_screen.h"
+#include "shell/application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace quintabble::test {
+
+struct Program {
+    MemorySettings settings;
+    ScriptedQuestions questions;
+    FixedDate date{"15/12/2026"};
+    RecordingLauncher launcher;
+    RecordingSoundOutput sounds;
+    Sound sound{&sounds};
+    VirtualClock clock;
+    QTemporaryDir folder;
+    std::unique_ptr<Application> app;
+    frmMain* window = nullptr;
+
+    // `coachTable`: the coach's strategy table file; by default the user's own.
+    explicit Program(std::filesystem::path coachTable = {}) {
+        app = std::make_unique<Application>(
+            ShellServices{settings, questions, date, launcher, sound,
+                          [] {
+                              return WorkArea{0, 0, 19200, 14400};
+                          },
+                          [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); }, &clock,
+                          std::move(coachTable)});
+        window = &app->window();
+        app->closingSoundMs = 0;
+        window->show();
+        app->openTitle();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        settle();
+    }
+    ~Program() {
+        // Nothing of a game may outlive its window.
+        app.reset();
+        QApplication::processEvents();
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the game (and any entry of a result) to its next wait and shows it.
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            clock.runUntilIdle();
+            if (game()) game()->sync();
+        }
+    }
+    frmGame* game() const { return app->gameScreen(); }
+    GameScreenModel& m() const { return game()->game().model(); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
+    ChildScreen* front() const { return app->frontScreen(); }
+
+    // A key as the user types it: to the widget with the focus, shortcuts first.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = focus();
+        ASSERT_NE(target, nullptr) << "nothing has the focus";
+        QTest::keyClick(target, key, modifiers);
+        settle();
+    }
+};
+
+} // namespace quintabble::test
