@@ -22,12 +22,6 @@ using namespace ui;
 
 namespace {
 
-const QColor& kBackground = palette::kGameFace;
-using palette::kBlue;
-using palette::kOrange;
-using palette::kPurple;
-using palette::kRed;
-
 struct Caption {
     int row;
     int left;
@@ -38,20 +32,20 @@ struct Caption {
 
 // The captions of the scorecard rows; row 15's product name is set apart below.
 const Caption kCaptions[] = {
-    {1, 120, 735, kRowCaption[1], kBlue},      {2, 120, 735, kRowCaption[2], kBlue},
-    {3, 120, 735, kRowCaption[3], kBlue},      {4, 120, 735, kRowCaption[4], kBlue},
-    {5, 120, 735, kRowCaption[5], kBlue},      {6, 120, 735, kRowCaption[6], kBlue},
-    {1, 1560, 1215, "Score only 1s", kBlue},   {2, 1560, 1215, "Score only 2s", kBlue},
-    {3, 1560, 1215, "Score only 3s", kBlue},   {4, 1560, 1215, "Score only 4s", kBlue},
-    {5, 1560, 1215, "Score only 5s", kBlue},   {6, 1560, 1215, "Score only 6s", kBlue},
-    {7, 120, 735, kRowCaption[7], kOrange},    {8, 120, 1815, kRowCaption[8], kBlue},
-    {9, 120, 3015, kRowCaption[9], kOrange},   {10, 120, 2055, kRowCaption[10], kBlue},
-    {11, 120, 2055, kRowCaption[11], kBlue},   {12, 120, 1455, kRowCaption[12], kBlue},
-    {12, 1920, 855, "Score 25", kBlue},        {13, 120, 1695, kRowCaption[13], kBlue},
-    {13, 1920, 855, "Score 30", kBlue},        {14, 120, 1575, kRowCaption[14], kBlue},
-    {14, 1920, 855, "Score 40", kBlue},        {15, 1920, 855, "Score 50", kRed},
-    {16, 120, 2055, kRowCaption[16], kBlue},   {17, 120, 2655, kRowCaption[17], kOrange},
-    {18, 120, 2655, kRowCaption[18], kOrange}, {19, 120, 2655, kRowCaption[19], kOrange},
+    {1, 120, 735, kRowCaption[1], palette::kBlue},      {2, 120, 735, kRowCaption[2], palette::kBlue},
+    {3, 120, 735, kRowCaption[3], palette::kBlue},      {4, 120, 735, kRowCaption[4], palette::kBlue},
+    {5, 120, 735, kRowCaption[5], palette::kBlue},      {6, 120, 735, kRowCaption[6], palette::kBlue},
+    {1, 1560, 1215, "Score only 1s", palette::kBlue},   {2, 1560, 1215, "Score only 2s", palette::kBlue},
+    {3, 1560, 1215, "Score only 3s", palette::kBlue},   {4, 1560, 1215, "Score only 4s", palette::kBlue},
+    {5, 1560, 1215, "Score only 5s", palette::kBlue},   {6, 1560, 1215, "Score only 6s", palette::kBlue},
+    {7, 120, 735, kRowCaption[7], palette::kOrange},    {8, 120, 1815, kRowCaption[8], palette::kBlue},
+    {9, 120, 3015, kRowCaption[9], palette::kOrange},   {10, 120, 2055, kRowCaption[10], palette::kBlue},
+    {11, 120, 2055, kRowCaption[11], palette::kBlue},   {12, 120, 1455, kRowCaption[12], palette::kBlue},
+    {12, 1920, 855, "Score 25", palette::kBlue},        {13, 120, 1695, kRowCaption[13], palette::kBlue},
+    {13, 1920, 855, "Score 30", palette::kBlue},        {14, 120, 1575, kRowCaption[14], palette::kBlue},
+    {14, 1920, 855, "Score 40", palette::kBlue},        {15, 1920, 855, "Score 50", palette::kRed},
+    {16, 120, 2055, kRowCaption[16], palette::kBlue},   {17, 120, 2655, kRowCaption[17], palette::kOrange},
+    {18, 120, 2655, kRowCaption[18], palette::kOrange}, {19, 120, 2655, kRowCaption[19], palette::kOrange},
 };
 
 constexpr int kDiceLeft[] = {0, 5865, 7080, 8295, 6480, 7695};
@@ -100,10 +94,6 @@ void announceText(QLabel* label, const QString& old, const QString& text) {
     }
 }
 
-// The coach's colours: its marks, and the note beneath the scorecard.
-const QColor& kHintGreen = palette::kHintGreen;
-const QColor& kHintNote = palette::kHintNote;
-
 // A mark of the coach's hint: a green frame around a die or a line, drawn over the screen. It
 // lets every click through to what it marks.
 class HintMark final : public QWidget {
@@ -117,7 +107,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(kHintGreen, 2.5));
+        painter.setPen(QPen(palette::kHintGreen, 2.5));
         painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
     }
 };
@@ -164,9 +154,9 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
     : ChildScreen(parent), m_scheduler(clock), m_random(random), m_game(m_scheduler, random, sound, program) {
     setObjectName("frmGame");
     setAccessibleName(QStringLiteral("Game"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, palette::kGameFace);
+    setPalette(face);
     setFont(serif(12, Bold));
     build();
     if (wakeSignal) connect(wakeSignal, &QtClock::woke, this, &frmGame::sync);
@@ -183,18 +173,19 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
 frmGame::~frmGame() { m_game.abandon(); }
 
 void frmGame::build() {
-    auto* you =
-        makeLabel(this, "YOU", rectTw(3240, 0, 615, 375), serif(12, Bold | Underline), kOrange, Qt::AlignCenter);
+    auto* you = makeLabel(this, "YOU", rectTw(3240, 0, 615, 375), serif(12, Bold | Underline), palette::kOrange,
+                          Qt::AlignCenter);
     you->setObjectName("Label2");
-    auto* pc = makeLabel(this, "PC", rectTw(4005, 0, 615, 375), serif(12, Bold | Underline), kOrange, Qt::AlignCenter);
+    auto* pc = makeLabel(this, "PC", rectTw(4005, 0, 615, 375), serif(12, Bold | Underline), palette::kOrange,
+                         Qt::AlignCenter);
     pc->setObjectName("Label3");
-    makeLabel(this, "UPPER SECTION", rectTw(120, 360, 2655, 255), serif(9.75, Bold | Underline), kPurple);
-    makeLabel(this, "LOWER SECTION", rectTw(120, 2760, 2655, 255), serif(9.75, Bold | Underline), kPurple);
+    makeLabel(this, "UPPER SECTION", rectTw(120, 360, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
+    makeLabel(this, "LOWER SECTION", rectTw(120, 2760, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
 
     for (const Caption& c : kCaptions)
         makeLabel(this, c.text, rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
     // The product name stands 45 twips higher, in a larger red italic face.
-    makeLabel(this, kRowCaption[15], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), kRed);
+    makeLabel(this, kRowCaption[15], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), palette::kRed);
 
     for (int r = 1; r <= kRows; ++r) {
         m_userScore[r] = makeLabel(this, "", rectTw(3360, rowTop(r), 375, 255), serif(9.75, Bold), Qt::black,
@@ -236,8 +227,8 @@ void frmGame::build() {
         m_dice[d]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_dice[d]->setObjectName(QString("Dice%1").arg(d));
         const int heldTop = d <= 3 ? 1200 : 3240;
-        m_held[d] =
-            makeLabel(this, "HELD", rectTw(kHeldLeft[d], heldTop, 975, 255), serif(11.25, Bold), kRed, Qt::AlignCenter);
+        m_held[d] = makeLabel(this, "HELD", rectTw(kHeldLeft[d], heldTop, 975, 255), serif(11.25, Bold), palette::kRed,
+                              Qt::AlignCenter);
         m_held[d]->setObjectName(QString("Held%1").arg(d));
         m_held[d]->hide();
         m_hold[d] = new QPushButton("HOLD", this);
@@ -259,8 +250,8 @@ void frmGame::build() {
     m_cup->hide();
 
     for (int i = 1; i <= kMessages; ++i) {
-        m_message[i] = makeLabel(this, "", rectTw(5850, 4080 + 240 * (i - 1), 3600, 255), serif(9.75, Bold), kPurple,
-                                 Qt::AlignCenter);
+        m_message[i] = makeLabel(this, "", rectTw(5850, 4080 + 240 * (i - 1), 3600, 255), serif(9.75, Bold),
+                                 palette::kPurple, Qt::AlignCenter);
         m_message[i]->setObjectName(QString("Message%1").arg(i));
     }
 
@@ -290,7 +281,7 @@ void frmGame::build() {
     m_hintNote->setFrameShape(QFrame::Box);
     m_hintNote->setMargin(2);
     m_hintNote->setAutoFillBackground(true);
-    QPalette note = palette::screenPalette(kHintNote);
+    QPalette note = palette::screenPalette(palette::kHintNote);
     note.setColor(QPalette::WindowText, Qt::black);
     m_hintNote->setPalette(note);
     m_hintNote->setFont(sans(8.25));

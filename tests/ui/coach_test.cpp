@@ -4,8 +4,8 @@
 // numbers for the positions the game went through, and is a screen like the others.
 
 #include "coach/advice.h"
-#include "program_fixture.h"
 #include "game/hint.h"
+#include "program_fixture.h"
 #include "shell/review_screen.h"
 
 #include <QAccessible>
