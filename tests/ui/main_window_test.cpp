@@ -1,8 +1,7 @@
 // The main window offscreen: its menu, its saved or centred position, its fixed client area, the
 // placement of child screens, and the questions before dropping a running game.
 
-#include "game/game_screen.h"
-#include "shell/application.h"
+#include "program_fixture.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -14,13 +13,8 @@ using namespace quintabble;
 
 namespace {
 
-struct Shell {
-    MemorySettings settings;
-    ScriptedQuestions questions;
-    FixedDate date{"15/12/2026"};
-    RecordingLauncher launcher;
-    RecordingSoundOutput sounds;
-    Sound sound{&sounds};
+// The main window on the program's own clock, in a work area a test may change before it starts.
+struct Shell : test::RecordedServices {
     WorkArea area{0, 0, 19200, 14400};
     std::unique_ptr<Application> app;
     frmMain* window = nullptr;

@@ -18,13 +18,17 @@
 
 namespace quintabble::test {
 
-struct Program {
+// The outside services the program is given, each scripted or recorded.
+struct RecordedServices {
     MemorySettings settings;
     ScriptedQuestions questions;
     FixedDate date{"15/12/2026"};
     RecordingLauncher launcher;
     RecordingSoundOutput sounds;
     Sound sound{&sounds};
+};
+
+struct Program : RecordedServices {
     VirtualClock clock;
     QTemporaryDir folder;
     std::unique_ptr<Application> app;
