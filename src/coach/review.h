@@ -16,7 +16,7 @@
 namespace quintabble::coach {
 
 // Up to N values, kept in place: a turn has at most three rolls, so its record needs no room
-// from the heap (a simulated game records 26 turns, and a million games are a run).
+// from the heap of its own.
 template <class T, std::size_t N> class BoundedList {
 public:
     BoundedList() = default;

@@ -73,12 +73,6 @@ public:
     // changes nothing the game does.
     const coach::GameRecord& record() const { return m_record; }
     const std::optional<coach::GameRecord>& lastGame() const { return m_lastGame; }
-    // Starts the record of a new game (the game loop does so itself; so does a run of games that
-    // plays the turns without it). The room of the last game's turns is kept for the next.
-    void startRecord() {
-        m_record.user.clear();
-        m_record.pc.clear();
-    }
     // Whether turns are recorded at all; they are unless turned off. A run of games that nobody
     // reviews plays them without a record (the record under way is dropped).
     void keepRecord(bool keep) {
@@ -128,6 +122,11 @@ private:
     // Frame i of 1..16 of the arrow's nudge: seven pixels towards the cell on odd frames.
     void arrowFrame(int i);
     void resetBetweenGames();
+    // Starts the record of a new game; the room of the last game's turns is kept for the next.
+    void startRecord() {
+        m_record.user.clear();
+        m_record.pc.clear();
+    }
     // The turn records: a new turn from the column as it stands, each roll's dice, the dice kept,
     // and the line scored with the column it left. A turn is recorded in place, in its side's
     // list, as it is played. With no record kept the turn is null and nothing is written.

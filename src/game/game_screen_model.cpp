@@ -12,12 +12,6 @@ GameScreenModel::GameScreenModel() {
     Arrow.fill(ArrowElement{false, kArrowHomeX});
 }
 
-bool GameScreenModel::allHeld() const {
-    for (int d = 1; d <= kDice; ++d)
-        if (!isHeld(d)) return false;
-    return true;
-}
-
 void GameScreenModel::setUserHold(int die, bool held) {
     Held[die] = held;
     Hold[die].text = held ? "CANCEL" : "HOLD";

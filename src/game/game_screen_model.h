@@ -72,8 +72,8 @@ struct GameScreenModel {
     // --- what the elements stand for -------------------------------------------------------
     // A die is held exactly while its "HELD" label is shown; the rolls roll the others.
     bool isHeld(int die) const { return Held[die]; }
-    bool allHeld() const;
     int heldCount() const { return static_cast<int>(std::count(Held.begin() + 1, Held.end(), true)); }
+    bool allHeld() const { return heldCount() == kDice; }
     // The user holds or frees a die: its "HELD" label and its button, which reads "CANCEL" while
     // the die is held and "HOLD" otherwise, always change together. (The computer shows only the
     // labels.)

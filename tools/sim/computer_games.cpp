@@ -14,11 +14,10 @@ namespace quintabble::sim {
 namespace {
 
 // One whole game of the computer alone, from a blank card; adds its extra bonus points to
-// `extraBonus`. Nobody reviews these games: their turns are not recorded.
+// `extraBonus`.
 Task<> PlayOneAlone(Game* game, int* extraBonus) {
     GameScreenModel& m = game->model();
     m.card.blank();
-    game->keepRecord(false);
     for (m.Round = 1; m.Round <= 13; ++m.Round) {
         co_await game->PCTurn();
         *extraBonus += m.ExtraBonus;

@@ -37,8 +37,12 @@ struct Engine {
     ProgramState program;
     Game game{scheduler, random, sound, program};
 
-    // Loaded as the game screen is: resting dice, arrows.
-    Engine() { game.load(); }
+    // Loaded as the game screen is: resting dice, arrows. The tool reviews no game, so its games
+    // keep no record of their turns.
+    Engine() {
+        game.load();
+        game.keepRecord(false);
+    }
     GameScreenModel& model() { return game.model(); }
 };
 
