@@ -6,7 +6,6 @@
 
 #include "game/program_state.h"
 #include "highscores/high_scores.h"
-#include "highscores/qt_score_file_lock.h"
 #include "highscores/score_file_location.h"
 #include "platform/child_screen.h"
 #include "platform/scheduler.h"
@@ -41,7 +40,7 @@ private:
     void refresh();
 
     Scheduler m_scheduler;
-    QtScoreFileLocks m_locks;
+    LockFileLocks m_locks;
     HighScores m_model;
     int m_focusShown = 0;
 

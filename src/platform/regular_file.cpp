@@ -56,4 +56,15 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path, st
     return bytes;
 }
 
+std::string otherThanAFile(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    if (S_ISFIFO(status.st_mode)) return "a named pipe";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+    if (S_ISSOCK(status.st_mode)) return "a socket";
+    if (S_ISLNK(status.st_mode)) return "a symbolic link";
+    return "not a regular file";
+}
+
 } // namespace quintabble

@@ -21,4 +21,9 @@ enum class WhenLarger {
 // read, or (with WhenLarger::Refuse) it is larger than `limit`.
 std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, WhenLarger larger);
 
+// What stands at `path` if it is neither a regular file nor nothing, for a message: "a folder",
+// "a named pipe", "a device", "a socket", "a symbolic link" (which is not followed); empty for a
+// regular file or nothing at all.
+std::string otherThanAFile(const std::filesystem::path& path);
+
 } // namespace quintabble

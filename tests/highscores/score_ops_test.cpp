@@ -1,12 +1,16 @@
 #include "sim/score_ops.h"
 
-#include "highscores/qt_score_file_lock.h"
+#include "highscores/high_scores.h"
 #include "highscores/score_file.h"
+#include "platform/clock.h"
 #include "score_test_support.h"
+#include "support/in_the_way.h"
+#include "support/watchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QLockFile>
 #include <QSysInfo>
@@ -16,8 +20,10 @@
 #include <unistd.h>
 
 using namespace quintabble;
+using quintabble::test::InTheWay;
 using quintabble::test::readBytes;
 using quintabble::test::TempFolder;
+using quintabble::test::Watchdog;
 using quintabble::test::writeBytes;
 
 namespace {
@@ -28,13 +34,17 @@ protected:
     std::filesystem::path file = folder / kScoreFileName;
     QString path = QString::fromStdString(file.string());
 
+    // A lock that another copy holds is waited for this long here, not the game's 3 seconds.
+    static constexpr std::chrono::milliseconds kLockWait{200};
+
     QJsonObject enter(const QString& user, const QString& pc, const QString& name) {
         return enterResultOp(QJsonObject{{"op", "enter_result"},
                                          {"file", path},
                                          {"user_final", user},
                                          {"pc_final", pc},
                                          {"name", name},
-                                         {"date", "5/6/2024"}});
+                                         {"date", "5/6/2024"}},
+                             kLockWait);
     }
     static QJsonArray entry(const char* name, const char* date, const char* score) {
         return QJsonArray{name, date, score};
@@ -150,8 +160,9 @@ TEST_F(ScoreOps, LongNamesNeverCostTheTableAnEntry) {
     EXPECT_LT(readBytes(file).size(), 2000u);
 }
 
-// The table's lock as another copy holds it: a lock it does not let go within a few seconds is
-// an error and the file is left as it was; a lock whose process is gone is taken over at once.
+// The table's lock as another copy holds it (QLockFile, as older copies of the game lock it): a
+// lock it does not let go within the wait is an error and the file is left as it was; a lock whose
+// process is gone is taken over at once.
 TEST_F(ScoreOps, ALockHeldByAnotherCopyIsReportedAndAStaleOneTakenOver) {
     enter("250", "180", "Ann");
     const std::string before = readBytes(file);
@@ -162,9 +173,9 @@ TEST_F(ScoreOps, ALockHeldByAnotherCopyIsReportedAndAStaleOneTakenOver) {
         QElapsedTimer waited;
         waited.start();
         const QJsonObject reply = enter("0", "0", "Bob"); // a drawn game of nothing: one write, no name
-        EXPECT_GE(waited.elapsed(), QtScoreFileLocks::kLockWaitMs);
+        EXPECT_GE(waited.elapsed(), kLockWait.count());
         EXPECT_EQ(reply.value("error"),
-                  "cannot write \"" + path + "\": another copy of the game kept it locked for more than 3 seconds");
+                  "cannot write \"" + path + "\": another copy of the game kept it locked for more than 0.2 seconds");
         EXPECT_EQ(readBytes(file), before);
     }
     // A lock file left by a process that has ended.
@@ -192,5 +203,53 @@ TEST_F(ScoreOps, AFileThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(reply.value("error"), "cannot write \"" + path + "\": it is not a regular file");
     EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
 }
+
+// Whatever stands at the lock's path is named in the report and never waited on; the game's own
+// table, which has the user's data folder to fall back on, is saved there.
+class ScoreLockInTheWay : public ScoreOps, public testing::WithParamInterface<InTheWay> {};
+
+TEST_P(ScoreLockInTheWay, IsNamedAndTheTableGoesToTheUsersFolder) {
+    std::filesystem::path lock = file;
+    lock += ".lock";
+    ASSERT_TRUE(plant(GetParam(), lock));
+    const std::string what = describe(GetParam());
+    {
+        const Watchdog watchdog("entering a result with " + what + " at the lock's path");
+        const QJsonObject reply = enter("250", "180", "Ann");
+        EXPECT_EQ(reply.value("error").toString().toStdString(),
+                  "cannot write \"" + file.string() + "\": its lock file \"" + lock.string() + "\" is " + what);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+
+    const std::filesystem::path own = folder / "user" / kScoreFileName;
+    VirtualClock clock;
+    Scheduler scheduler(clock);
+    ProgramState program{"250", "180", ""};
+    ScriptedQuestions questions;
+    FixedDate date("5/6/2024");
+    LockFileLocks locks(kLockWait);
+    {
+        const Watchdog watchdog("the game's entry with " + what + " at the lock's path");
+        HighScores screen(scheduler, program, questions, date, ScoreFilePaths{file, file, own}, &locks);
+        screen.load();
+        screen.opened();
+        clock.runUntilIdle();
+        screen.NameBox = "Ann";
+        screen.pressOK();
+        clock.runUntilIdle();
+        EXPECT_TRUE(screen.lastWriteSucceeded()) << screen.lastWriteProblem();
+        EXPECT_EQ(screen.paths().write, own);
+        scheduler.abandon();
+    }
+    EXPECT_TRUE(questions.told.empty());
+    const std::optional<ScoreTable> saved = loadScoreFile(own);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->MeGamesWon, "1");
+    EXPECT_EQ(saved->entries[0], (ScoreEntry{"Ann", "5/6/2024", "250"}));
+    EXPECT_TRUE(stillThere(GetParam(), lock)) << "left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoreLockInTheWay, testing::ValuesIn(quintabble::test::kInTheWay),
+                         [](const auto& info) { return caseName(info.param); });
 
 } // namespace

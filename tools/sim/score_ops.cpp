@@ -1,7 +1,6 @@
 #include "sim/score_ops.h"
 
 #include "highscores/high_scores.h"
-#include "highscores/qt_score_file_lock.h"
 #include "highscores/score_file.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
@@ -53,7 +52,7 @@ QJsonObject tableReply(const ScoreTable& table) {
 
 } // namespace
 
-QJsonObject enterResultOp(const QJsonObject& request) {
+QJsonObject enterResultOp(const QJsonObject& request, std::chrono::milliseconds lockWait) {
     QString problem;
     const auto file = textField(request, "file", problem);
     const auto userFinal = textField(request, "user_final", problem);
@@ -72,7 +71,7 @@ QJsonObject enterResultOp(const QJsonObject& request) {
     ScriptedQuestions questions;
     FixedDate today(date->toStdString());
     // Under the table's lock, as the game writes it: games entered at the same time all count.
-    QtScoreFileLocks locks;
+    LockFileLocks locks(lockWait);
     HighScores screen(scheduler, program, questions, today, ScoreFilePaths{pathOf(*file), pathOf(*file)}, &locks);
 
     screen.load();

@@ -16,11 +16,16 @@
 // A missing or non-text field, empty totals, a NUL in the file's name, or a file that cannot be
 // written give {"error":"…"}.
 
+#include "highscores/score_file_lock.h"
+
 #include <QJsonObject>
+
+#include <chrono>
 
 namespace quintabble {
 
-QJsonObject enterResultOp(const QJsonObject& request);
+// `lockWait`: how long a lock that another copy holds is waited for.
+QJsonObject enterResultOp(const QJsonObject& request, std::chrono::milliseconds lockWait = LockFileLocks::kLockWait);
 QJsonObject readScoresOp(const QJsonObject& request);
 
 } // namespace quintabble
