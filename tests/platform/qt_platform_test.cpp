@@ -1,7 +1,10 @@
-// The settings store on disk: the file QSettings keeps, read only when it is a regular file and
-// never written through a symbolic link or into a pipe, each in a scratch folder.
+// The settings store on disk: the file QSettings keeps, read only when it is a regular file of a
+// settings file's size and never written through a symbolic link or into a pipe, nor held up by
+// what stands at the path of QSettings' own lock file; each in a scratch folder.
 
 #include "platform/qt_platform.h"
+#include "support/in_the_way.h"
+#include "support/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +14,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <filesystem>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quintabble;
+using quintabble::test::InTheWay;
+using quintabble::test::Watchdog;
 
 namespace {
 
@@ -80,6 +88,75 @@ TEST_F(SettingsOnDisk, APipeIsNeitherReadNorWritten) {
     EXPECT_FALSE(QFileInfo(link).isSymLink());
     EXPECT_EQ(store.get("Other", "Settings", "MainLeft", "none"), "7");
     EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(pipe)));
+}
+
+// QSettings writes under a lock file of its own ("Quintabble.conf.lock") and waits for it without
+// limit; whatever stands there, closing the program saves the position and ends.
+class SettingsLockInTheWay : public SettingsOnDisk, public ::testing::WithParamInterface<InTheWay> {};
+
+TEST_P(SettingsLockInTheWay, HoldsNothingUp) {
+    const std::filesystem::path lock = QFile::encodeName(file + ".lock").toStdString();
+    ASSERT_TRUE(plant(GetParam(), lock));
+    {
+        const Watchdog watchdog("saving the settings with " + describe(GetParam()) + " at the lock's path");
+        store.set("Quintabble", "Settings", "MainLeft", "600");
+        store.set("Quintabble", "Settings", "MainTop", "75");
+        EXPECT_EQ(get("MainLeft"), "600");
+        EXPECT_EQ(get("MainTop"), "75");
+    }
+    EXPECT_TRUE(stillThere(GetParam(), lock));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsLockInTheWay, ::testing::ValuesIn(quintabble::test::kInTheWay),
+                         [](const auto& info) { return caseName(info.param); });
+
+TEST_F(SettingsOnDisk, AHugeFileIsNotReadAndIsReplaced) {
+    // A sparse file of 2 GB: reading it whole would take seconds and gigabytes.
+    {
+        QFile huge(file);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write("[Settings]\nMainLeft=300\n");
+        ASSERT_TRUE(huge.resize(qint64(2) << 30));
+    }
+    const Watchdog watchdog("a 2 GB settings file", std::chrono::seconds(5));
+    EXPECT_EQ(get("MainLeft"), "none");
+    store.set("Quintabble", "Settings", "MainTop", "75");
+    EXPECT_EQ(get("MainTop"), "75");
+    EXPECT_EQ(get("MainLeft"), "none") << "nothing of the huge file was kept";
+    EXPECT_LT(QFileInfo(file).size(), 100);
+}
+
+TEST_F(SettingsOnDisk, AFileThatCannotBeWrittenLeavesTheLinkAndTheOldFile) {
+    // As on a full disk: no file of this process may grow beyond 4 bytes while the settings are
+    // saved (the write fails with EFBIG instead of ENOSPC).
+    const QString target = dir.filePath("kept-elsewhere.conf");
+    const QByteArray targetBytes = "[Settings]\nMainLeft=300\n";
+    writeFile(target, targetBytes);
+    ASSERT_TRUE(QFile::link(target, file));
+    const QString other = dir.filePath("Other/Other.conf");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("Other")));
+    const QByteArray otherBytes = "[Settings]\nMainTop=9\n";
+    writeFile(other, otherBytes);
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    store.set("Quintabble", "Settings", "MainLeft", "600");
+    store.set("Other", "Settings", "MainTop", "10");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(QFileInfo(file).isSymLink()) << "the link is still there";
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
+    EXPECT_EQ(readFile(target), targetBytes);
+    EXPECT_EQ(readFile(other), otherBytes);
+    EXPECT_EQ(QDir(dir.filePath("Quintabble")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Quintabble.conf"})
+        << "no half-written file is left beside it";
+    EXPECT_EQ(get("MainLeft"), "300");
 }
 
 } // namespace
