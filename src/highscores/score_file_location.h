@@ -12,10 +12,15 @@
 //
 // Either way the table is read from where it will be written; while that file does not exist
 // yet, from the other place.
+//
+// Paths are kept as the system's bytes: a program directory whose name is not valid UTF-8 is still
+// the program directory (Qt's text paths cannot hold such a name).
 
 #include "highscores/high_scores.h"
 
 #include <QString>
+
+#include <filesystem>
 
 namespace quintabble {
 
@@ -24,33 +29,39 @@ inline constexpr char kInstalledMarkerName[] = "quintabble.installed";
 
 class ScoreFileLocation {
 public:
-    // The file of this program: program directory = QCoreApplication::applicationDirPath(),
-    // user data folder = the generic data location + "/Quintabble".
+    using Path = std::filesystem::path;
+
+    // The file of this program: program directory = the folder of the running executable
+    // (programDirectory()), user data folder = the generic data location + "/Quintabble".
     static ScoreFileLocation forProgram();
     // The same rule for given folders.
+    static ScoreFileLocation choose(const Path& programDir, const Path& userDataDir);
+    static ScoreFileLocation choose(const Path& programDir, const Path& userDataDir, bool programDirWritable);
     static ScoreFileLocation choose(const QString& programDir, const QString& userDataDir);
     static ScoreFileLocation choose(const QString& programDir, const QString& userDataDir, bool programDirWritable);
     // One file, read and written in place.
     static ScoreFileLocation file(const QString& path);
 
     // True when a new file can be made in `dir` (tried, not guessed from permission bits).
+    static bool canWriteIn(const Path& dir);
     static bool canWriteIn(const QString& dir);
     // True for an installed copy's program directory.
-    static bool isInstalled(const QString& programDir);
+    static bool isInstalled(const Path& programDir);
     static QString userDataDir();
 
-    const QString& readPath() const { return m_read; }
-    const QString& writePath() const { return m_write; }
+    // The places as text, for people to read (a name that is not UTF-8 shows replacement marks).
+    QString readPath() const;
+    QString writePath() const;
     // Where a write goes that the folder of writePath() refuses; empty when there is no such place.
-    const QString& fallbackPath() const { return m_fallback; }
-    ScoreFilePaths paths() const;
+    QString fallbackPath() const;
+    ScoreFilePaths paths() const { return {m_read, m_write, m_fallback}; }
 
 private:
-    ScoreFileLocation(QString read, QString write, QString fallback = {})
+    ScoreFileLocation(Path read, Path write, Path fallback = {})
         : m_read(std::move(read)), m_write(std::move(write)), m_fallback(std::move(fallback)) {}
-    QString m_read;
-    QString m_write;
-    QString m_fallback;
+    Path m_read;
+    Path m_write;
+    Path m_fallback;
 };
 
 } // namespace quintabble

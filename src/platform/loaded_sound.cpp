@@ -2,10 +2,13 @@
 
 #include <QMetaObject>
 
+#include <dlfcn.h>
+#include <system_error>
+
 namespace quintabble {
 
-LoadedSoundOutput::LoadedSoundOutput(const QString& module, const QString& folder)
-    : m_library(module), m_folder(folder) {
+LoadedSoundOutput::LoadedSoundOutput(std::filesystem::path module, std::filesystem::path folder)
+    : m_module(std::move(module)), m_folder(std::move(folder)) {
     // The module stays loaded until the program ends: its output lives that long, and Qt
     // Multimedia is not made to be unloaded.
 }
@@ -38,9 +41,14 @@ void LoadedSoundOutput::startLoader() {
 
 void LoadedSoundOutput::load() {
     ModuleSoundOutput* output = nullptr;
-    if (m_library.load()) {
-        const auto make = reinterpret_cast<MakeSoundOutput>(m_library.resolve(kMakeSoundOutput));
-        if (make) output = make(m_folder.toUtf8().constData());
+    // Looked at without opening it (stat never waits); a pipe, a folder or a dangling link is no
+    // module.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(m_module, error)) {
+        if (void* library = ::dlopen(m_module.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
+            const auto make = reinterpret_cast<MakeSoundOutput>(::dlsym(library, kMakeSoundOutput));
+            if (make) output = make(m_folder.c_str());
+        }
     }
     std::unique_lock lock(m_mutex);
     m_output = output;

@@ -4,14 +4,16 @@
 // a thread of their own once the event loop runs, so the window never waits for them; the sounds asked for meanwhile
 // are played once the module is there (only the latest: a new sound cuts off the one before anyway). Without the
 // module, or one that cannot be loaded, the game is silent and says nothing, as with a missing "sounds" folder.
+// Only a regular file is handed to the dynamic loader: it reads what it is given while it holds its
+// own lock, so a named pipe there would hang the loading thread and, through that lock, the window.
+// Paths are the system's bytes, as the program directory's name need not be valid UTF-8.
 
 #include "platform/sound_module.h"
 
-#include <QLibrary>
 #include <QObject>
-#include <QString>
 
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,7 +24,7 @@ namespace quintabble {
 class LoadedSoundOutput final : public SoundOutput {
 public:
     // `module` is the module's file, `folder` the "sounds" folder it plays.
-    LoadedSoundOutput(const QString& module, const QString& folder);
+    LoadedSoundOutput(std::filesystem::path module, std::filesystem::path folder);
     ~LoadedSoundOutput() override;
     LoadedSoundOutput(const LoadedSoundOutput&) = delete;
     LoadedSoundOutput& operator=(const LoadedSoundOutput&) = delete;
@@ -45,8 +47,8 @@ private:
     void startLoader();         // under m_mutex
     void load();
 
-    QLibrary m_library;
-    QString m_folder;
+    std::filesystem::path m_module;
+    std::filesystem::path m_folder;
     std::mutex m_mutex;
     std::condition_variable m_loaded;
     State m_state = State::Idle;

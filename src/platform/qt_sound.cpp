@@ -8,7 +8,6 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QMediaDevices>
 #include <QThread>
@@ -45,7 +44,7 @@ QString keyOf(const std::string& name) { return QString::fromStdString(name).toL
 // keeping every sound once heard would hold the whole folder's samples for the rest of the run.
 class SoundWorker final : public QObject {
 public:
-    explicit SoundWorker(QString folder) : m_folder(std::move(folder)) {
+    explicit SoundWorker(std::filesystem::path folder) : m_folder(std::move(folder)) {
         // A sink that has run dry still holds a stream open on the sound server, which keeps the
         // sound card awake; it is let go well after its sound has been heard to the end (never
         // when it turns idle: that happens while the last buffer is still to be heard).
@@ -135,11 +134,10 @@ private:
         sound->key = key;
         const auto file = m_files.find(key);
         if (file == m_files.end()) return sound;
-        sound->file = file->second;
+        sound->file = QFile::decodeName(QByteArray::fromStdString(file->second.string()));
         // Only a regular file within the size of an effect is read: a named pipe would hang this
         // thread, a link to a device never end. Anything else is a silent sound.
-        std::optional<std::string> bytes =
-            readRegularFile(QFile::encodeName(sound->file).toStdString(), kLargestFile, WhenLarger::Refuse);
+        std::optional<std::string> bytes = readRegularFile(file->second, kLargestFile, WhenLarger::Refuse);
         if (!bytes) return sound;
         const std::optional<WavLayout> layout = readWavLayout(*bytes);
         if (!layout) return sound;
@@ -164,20 +162,23 @@ private:
     void listFolder() {
         if (m_listed) return;
         m_listed = true;
-        const QDir folder(m_folder);
-        // Regular files only: a named pipe or a device would block the thread on its first read.
-        // (The extension is checked by hand: a wildcard filter costs a regular-expression engine.)
-        const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
-        for (const QFileInfo& info : files) {
-            const QString name = info.fileName();
+        // Regular files only (a link followed): a named pipe or a device would block the thread on
+        // its first read. In name order, so that of two names differing only in case the first wins.
+        std::error_code error;
+        std::map<QString, std::filesystem::path> byName;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
+            std::error_code ignored;
+            if (!entry.is_regular_file(ignored)) continue;
+            const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename().string()));
             if (name.size() > 4 && name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
-                m_files.try_emplace(name.left(name.size() - 4).toLower(), info.filePath());
+                byName.emplace(name, entry.path());
         }
+        for (const auto& [name, path] : byName) m_files.try_emplace(name.left(name.size() - 4).toLower(), path);
     }
 
-    QString m_folder;
+    std::filesystem::path m_folder;
     bool m_listed = false;
-    std::map<QString, QString> m_files;
+    std::map<QString, std::filesystem::path> m_files;
     Sound m_ahead;
     Sound m_playing;
     std::unique_ptr<QBuffer> m_buffer;
@@ -185,9 +186,13 @@ private:
     QTimer m_release{this};
 };
 
-QtSoundOutput::QtSoundOutput(const QString& folder) : m_thread(new QThread), m_worker(new SoundWorker(folder)) {
+QtSoundOutput::QtSoundOutput(const std::filesystem::path& folder)
+    : m_thread(new QThread), m_worker(new SoundWorker(folder)) {
     m_thread->setObjectName(QStringLiteral("sound"));
 }
+
+QtSoundOutput::QtSoundOutput(const QString& folder)
+    : QtSoundOutput(std::filesystem::path(QFile::encodeName(folder).toStdString())) {}
 
 QtSoundOutput::~QtSoundOutput() { shutDown(); }
 

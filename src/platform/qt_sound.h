@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -26,7 +27,9 @@ class SoundWorker;
 
 class QtSoundOutput final : public ModuleSoundOutput {
 public:
-    // `folder` is the "sounds" folder in the program directory.
+    // `folder` is the "sounds" folder in the program directory (as the system names it, byte for
+    // byte; the text form is for names that are valid UTF-8).
+    explicit QtSoundOutput(const std::filesystem::path& folder);
     explicit QtSoundOutput(const QString& folder);
     ~QtSoundOutput() override;
     QtSoundOutput(const QtSoundOutput&) = delete;

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 extern "C" Q_DECL_EXPORT quintabble::ModuleSoundOutput* quintabble_make_sound_output(const char* folder) {
-    return new quintabble::QtSoundOutput(QString::fromUtf8(folder));
+    return new quintabble::QtSoundOutput(std::filesystem::path(folder));
 }
 
 static_assert(std::is_same_v<decltype(&quintabble_make_sound_output), quintabble::MakeSoundOutput>,

@@ -21,8 +21,9 @@ public:
     virtual bool shutDown() = 0;
 };
 
-// The module's one exported function: the output for the "sounds" folder `folder` (UTF-8), to be
-// deleted by the caller while the module is still loaded; null if it cannot be made.
+// The module's one exported function: the output for the "sounds" folder `folder` (its path as the
+// system names it, byte for byte), to be deleted by the caller while the module is still loaded;
+// null if it cannot be made.
 using MakeSoundOutput = ModuleSoundOutput* (*)(const char* folder);
 inline constexpr const char* kMakeSoundOutput = "quintabble_make_sound_output";
 // The module's file name, beside the game in the build folder and in the program directory.

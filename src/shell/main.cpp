@@ -3,6 +3,7 @@
 // "--help" and "--version" answer first, without a window.
 
 #include "platform/loaded_sound.h"
+#include "platform/program_directory.h"
 #include "platform/qt_platform.h"
 #include "platform/sound.h"
 #include "shell/application.h"
@@ -43,8 +44,10 @@ int main(int argc, char** argv) {
 
     // The effects are the wave files of the "sounds" folder beside the program, played by the sound
     // module beside it, which is loaded (on a thread of its own) by this first request.
-    const QString programDir = QCoreApplication::applicationDirPath();
-    LoadedSoundOutput output(programDir + "/" + kSoundModuleFile, programDir + "/sounds");
+    // Never looked for in the current folder: without a program directory there is no sound.
+    const std::filesystem::path programDir = programDirectory();
+    LoadedSoundOutput output(programDir.empty() ? std::filesystem::path() : programDir / kSoundModuleFile,
+                             programDir.empty() ? std::filesystem::path() : programDir / "sounds");
     output.preload(sounds::Title.name());
     Sound sound(&output);
     sound.SoundOn = true;

@@ -1,8 +1,11 @@
 // The game's sound output, the sound module loaded on the first request: the real module loads
-// and plays; a missing module, or a file that is no module, leaves the game silent; either way
-// closing is clean and requests after it play nothing.
+// and plays; a missing module, a file that is no module, or a pipe, folder or dangling link in its
+// place leaves the game silent without waiting on it; either way closing is clean and requests
+// after it play nothing.
 
 #include "platform/loaded_sound.h"
+#include "support/in_the_way.h"
+#include "support/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +19,35 @@ using namespace quintabble;
 
 namespace {
 
+using quintabble::test::InTheWay;
+
+std::filesystem::path pathOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 struct ModuleCase {
-    const char* what;
-    QString module;
+    std::string what;
+    std::filesystem::path module;
     LoadedSoundOutput::State expected;
 };
 
 TEST(LoadedSoundOutput, LoadsOnTheFirstRequestOrStaysSilent) {
-    const QString sounds = QStringLiteral(QUINTABBLE_SOUNDS_DIR);
-    const ModuleCase cases[] = {
-        {"the module", QStringLiteral(QUINTABBLE_SOUND_MODULE), LoadedSoundOutput::State::Ready},
-        {"no module", sounds + "/../no-such-module.so", LoadedSoundOutput::State::Missing},
-        {"a sound file in its place", sounds + "/title.wav", LoadedSoundOutput::State::Missing},
+    const std::filesystem::path sounds = QUINTABBLE_SOUNDS_DIR;
+    std::vector<ModuleCase> cases = {
+        {"the module", QUINTABBLE_SOUND_MODULE, LoadedSoundOutput::State::Ready},
+        {"no module", sounds / "../no-such-module.so", LoadedSoundOutput::State::Missing},
+        {"a sound file in its place", sounds / "title.wav", LoadedSoundOutput::State::Missing},
     };
+    // The dynamic loader reads what it is given while holding its own lock: a pipe there would
+    // hang the loading thread, and the window with it.
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const InTheWay thing : quintabble::test::kInTheWay) {
+        const std::filesystem::path module = pathOf(folder.path()) / (caseName(thing) + "-quintabble-sound.so");
+        ASSERT_TRUE(plant(thing, module));
+        cases.push_back({describe(thing) + " in its place", module, LoadedSoundOutput::State::Missing});
+    }
     for (const ModuleCase& c : cases) {
         SCOPED_TRACE(c.what);
+        const quintabble::test::Watchdog watchdog("loading the sound module: " + c.what);
         LoadedSoundOutput output(c.module, sounds);
         output.preload("Title");
         output.play("Title");
@@ -43,7 +60,7 @@ TEST(LoadedSoundOutput, LoadsOnTheFirstRequestOrStaysSilent) {
 }
 
 TEST(LoadedSoundOutput, NothingIsLoadedBeforeASoundIsAskedFor) {
-    LoadedSoundOutput output(QStringLiteral(QUINTABBLE_SOUND_MODULE), QStringLiteral(QUINTABBLE_SOUNDS_DIR));
+    LoadedSoundOutput output(QUINTABBLE_SOUND_MODULE, QUINTABBLE_SOUNDS_DIR);
     EXPECT_EQ(output.settled(), LoadedSoundOutput::State::Idle);
     EXPECT_TRUE(output.shutDown());
     output.play("Title");
@@ -67,7 +84,7 @@ TEST(LoadedSoundOutput, ClosingBeforeTheEventLoopRanLoadsNothing) {
         SCOPED_TRACE(close ? "closed at once" : "settled");
         const QString module = folder.filePath(close ? "closed.so" : "settled.so");
         ASSERT_TRUE(QFile::copy(QStringLiteral(QUINTABBLE_SOUND_MODULE), module));
-        LoadedSoundOutput output(module, QStringLiteral(QUINTABBLE_SOUNDS_DIR));
+        LoadedSoundOutput output(pathOf(module), QUINTABBLE_SOUNDS_DIR);
         output.preload("Title");
         output.play("Title");
         if (close) {

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -149,6 +150,22 @@ TEST_F(QtSoundTest, ASoundIsReadWhenPlayedNotKeptForTheRun) {
     EXPECT_NEAR(playAndWait("tada", 2), 0.1, 1e-9) << "read ahead before the change";
     EXPECT_NEAR(playAndWait("tada", 3), 0.3, 1e-9) << "read again for its next play";
     EXPECT_NEAR(playAndWait("chimes", 4), 0.3, 1e-9) << "read again when played again";
+}
+
+TEST_F(QtSoundTest, AFolderWhoseNameIsNotUtf8IsFoundByItsBytes) {
+    // The program directory's name need not be valid UTF-8: its "sounds" folder is given as the
+    // system names it, and its files are found and read.
+    const std::filesystem::path odd =
+        std::filesystem::path(QFile::encodeName(folder()).toStdString()) / "sounds\xff\xfe";
+    ASSERT_TRUE(std::filesystem::create_directory(odd));
+    std::filesystem::copy_file(QFile::encodeName(m_dir.filePath("chimes.wav")).toStdString(), odd / "chimes.wav");
+    Outcomes outcomes;
+    QtSoundOutput output(odd);
+    outcomes.attach(output);
+    output.play("chimes");
+    ASSERT_TRUE(outcomes.waitFor(1));
+    EXPECT_EQ(QFileInfo(outcomes.seen()[0].file).fileName(), "chimes.wav");
+    EXPECT_NEAR(outcomes.seen()[0].seconds, 0.1, 1e-9);
 }
 
 TEST_F(QtSoundTest, MissingFolderPlaysNothing) {

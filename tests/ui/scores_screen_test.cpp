@@ -335,6 +335,38 @@ TEST_F(ScoreFileLocationTest, ABuildStartsFromTheUsersTableWhileItHasNone) {
     EXPECT_EQ(ScoreFileLocation::choose(program, user, true).readPath(), programFile);
 }
 
+TEST_F(ScoreFileLocationTest, AProgramFolderWhoseNameIsNotUtf8KeepsItsTable) {
+    // Such a name cannot be held as text: the table is found and written by the folder's bytes,
+    // never in whatever folder the program was started from.
+    const std::filesystem::path odd =
+        std::filesystem::path(QFile::encodeName(root.path()).toStdString()) / "program\xff";
+    ASSERT_TRUE(std::filesystem::create_directory(odd));
+    const std::filesystem::path table = odd / "Quintabble.sco";
+    const std::filesystem::path own = QFile::encodeName(userFile).toStdString();
+    const ScoreFileLocation at = ScoreFileLocation::choose(odd, QFile::encodeName(user).toStdString());
+    EXPECT_EQ(at.paths().read, table);
+    EXPECT_EQ(at.paths().write, table);
+    EXPECT_EQ(at.paths().fallback, own);
+
+    VirtualClock clock;
+    ProgramState state{"90", "120", ""};
+    ScriptedQuestions questions;
+    FixedDate date("5/6/2024");
+    {
+        frmScores screen(nullptr, state, clock, questions, date, at);
+        screen.opened();
+        clock.runUntilIdle();
+        screen.model().NameBox = "Ann";
+        screen.model().pressOK();
+        clock.runUntilIdle();
+    }
+    EXPECT_TRUE(questions.told.empty());
+    const std::optional<ScoreTable> written = loadScoreFile(table);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->PCGamesWon, "1");
+    EXPECT_FALSE(std::filesystem::exists(own));
+}
+
 TEST_F(ScoreFileLocationTest, WritingIsTriedNotGuessed) {
     EXPECT_TRUE(ScoreFileLocation::canWriteIn(program));
     EXPECT_FALSE(ScoreFileLocation::canWriteIn(root.filePath("missing")));
