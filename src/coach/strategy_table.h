@@ -33,15 +33,19 @@ class StrategyTable {
 public:
     static std::optional<StrategyTable> compute(const BuildOptions& options = {});
 
-    // Nothing when the file is missing, damaged, of another format or made for other rules.
+    // Nothing when the file is missing, damaged, of another format or made for other rules, or
+    // not a regular file at all (a named pipe there is never waited on).
     static std::optional<StrategyTable> load(const std::filesystem::path& file);
-    // Written whole under a temporary name and then renamed over the old file, so a reader
-    // never sees half a table. False when it could not be written.
+    // Written whole under a temporary name beside the file and then renamed over it, so a reader
+    // never sees half a table; temporary files that an interrupted write left go first. A link is
+    // replaced itself; a folder, a pipe or a device there is left alone. False when it could not
+    // be written.
     bool save(const std::filesystem::path& file) const;
 
     enum class Origin { Loaded, Computed };
     struct Found;
-    // The table in `file`, or, when that cannot be trusted, a new one, saved to `file`.
+    // The table in `file`, or, when that cannot be trusted, a new one, saved to `file` if it can
+    // be (else it is kept in memory only).
     static std::optional<Found> loadOrCompute(const std::filesystem::path& file, const BuildOptions& options = {});
 
     // Can a game reach this state between turns?

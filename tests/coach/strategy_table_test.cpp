@@ -4,15 +4,22 @@
 #include "test_table.h"
 
 #include "coach/dice_sets.h"
+#include "support/in_the_way.h"
+#include "support/watchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace quintabble;
 using namespace quintabble::coach;
+using quintabble::test::InTheWay;
+using quintabble::test::Watchdog;
 using quintabble::testing::testTable;
 
 namespace {
@@ -225,6 +232,60 @@ TEST(StrategyTable, StoppedBuildGivesNothingAndProgressRises) {
     ASSERT_FALSE(shares.empty());
     EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
     EXPECT_LT(shares.back(), 1.0);
+}
+
+// Something other than a file where the table belongs: it is never waited on (a named pipe
+// would hold the coach's thread, and the program's end with it), and the table is kept beside it
+// (a link is replaced by the file itself) or only in memory (a pipe or a folder is left alone).
+class TableInTheWay : public TableFile, public ::testing::WithParamInterface<InTheWay> {};
+
+TEST_P(TableInTheWay, IsNeverWaitedOnAndLeftAloneOrReplaced) {
+    ASSERT_TRUE(plant(GetParam(), m_file));
+    const Watchdog watchdog("the table's file as " + describe(GetParam()));
+    EXPECT_FALSE(StrategyTable::load(m_file));
+    const bool link = GetParam() == InTheWay::DanglingLink;
+    EXPECT_EQ(testTable().save(m_file), link);
+    if (link) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(m_file)));
+        EXPECT_EQ(bytes(m_file), m_goodBytes);
+    } else {
+        EXPECT_TRUE(stillThere(GetParam(), m_file));
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"good.table", "strategy.table"})) << "no temporary file stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableInTheWay, ::testing::ValuesIn(quintabble::test::kInTheWay),
+                         [](const auto& info) { return caseName(info.param); });
+
+TEST_F(TableFile, TemporaryFilesOfAWriteCutShortGoWithTheNextWrite) {
+    const std::string cut = m_goodBytes.substr(0, m_goodBytes.size() / 2);
+    write(m_folder / "strategy.table.new-1234", cut);
+    write(m_folder / "strategy.table.new-99", cut);
+    // One that another copy is writing right now: it holds it locked.
+    write(m_folder / "strategy.table.new-5678", cut);
+    const int writing = ::open((m_folder / "strategy.table.new-5678").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+    // Not of that pattern, or not a file: not ours to remove, and never opened to wait on.
+    write(m_folder / "strategy.table.new-12ab", cut);
+    write(m_folder / "other.table.new-1234", cut);
+    ASSERT_TRUE(plant(InTheWay::NamedPipe, m_folder / "strategy.table.new-4321"));
+
+    {
+        const Watchdog watchdog("saving beside temporary files");
+        ASSERT_TRUE(testTable().save(m_file));
+    }
+    ::close(writing);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"good.table", "other.table.new-1234", "strategy.table",
+                                              "strategy.table.new-12ab", "strategy.table.new-4321",
+                                              "strategy.table.new-5678"}));
+    EXPECT_EQ(bytes(m_file), m_goodBytes);
 }
 
 } // namespace

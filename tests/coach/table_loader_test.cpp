@@ -4,6 +4,8 @@
 #include "test_table.h"
 
 #include "coach/table_loader.h"
+#include "support/in_the_way.h"
+#include "support/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +59,18 @@ TEST(TableLoader, ABuildStopsWhenTheLoaderGoes) {
         loader.start(); // no file: a build, which the end of the loader cuts short
     }
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(TableLoader, WhateverStandsInPlaceOfTheFileTheLoaderEnds) {
+    // The program's end waits for the loader's thread: that thread must never wait on a pipe.
+    for (const quintabble::test::InTheWay thing : quintabble::test::kInTheWay) {
+        const std::string what = quintabble::test::describe(thing);
+        const auto file = scratch((quintabble::test::caseName(thing) + ".table").c_str());
+        std::filesystem::remove_all(file);
+        ASSERT_TRUE(quintabble::test::plant(thing, file)) << what;
+        const quintabble::test::Watchdog watchdog("ending the loader with " + what + " as the table's file");
+        TableLoader loader(file);
+        loader.start();
+        while (!loader.building()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
