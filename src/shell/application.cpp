@@ -4,6 +4,7 @@
 #include "shell/product.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <cmath>
@@ -21,6 +22,14 @@ constexpr int kAboutTop = 1680;
 
 Application::Application(ShellServices services)
     : m_services(std::move(services)), m_clock(this), m_window(m_services.settings, m_services.workArea) {
+    // The style's picture cache is left off. It files the pictures it paints (button faces, frames,
+    // headers) under the palette of the widget painted, and in Qt 6.4 every widget of a screen that
+    // has colours of its own (every screen here) has a palette numbered unlike any other: a screen
+    // opened again filed all its pictures anew, never to be found again: about 30 kB for the Game
+    // Review and 10 kB for Options at each opening, up to the cache's 10 MB (and the names they
+    // were filed under stay even when the cache is cleared). A whole repaint of the window is no
+    // slower without it (bench/screen-memory).
+    QPixmapCache::setCacheLimit(0);
     connect(&m_window, &frmMain::newGameChosen, this, &Application::mnuNewGame_Click);
     connect(&m_window, &frmMain::scoresChosen, this, [this] { openScores(); });
     connect(&m_window, &frmMain::optionsChosen, this, [this] { openOptions(); });
