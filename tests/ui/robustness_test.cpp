@@ -11,6 +11,7 @@
 #include "platform/qt_sound.h"
 #include "shell/application.h"
 #include "shell/termination.h"
+#include "support/watchdog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -210,6 +211,7 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
         std::function<void(Surroundings&)> prepare;
         bool scoresWritable = true;
         bool settingsWritable = true;
+        bool scoresToUserFolder = false; // the program directory's folder cannot take the table
     } cases[] = {
         {"settings that are not numbers",
          [](Surroundings& s) { writeFile(s.settingsFile, "[Settings]\nMainLeft=abc\nMainTop=1e999\n"); }},
@@ -229,6 +231,15 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
         {"a binary high-score file", [](Surroundings& s) { writeFile(s.scores, junk(4096)); }},
         {"a 50 MB high-score file", [](Surroundings& s) { writeFile(s.scores, QByteArray(50 * 1024 * 1024, '7')); }},
         {"a directory where the high-score file belongs", [](Surroundings& s) { QDir().mkpath(s.scores); }, false},
+        {"a named pipe nobody writes where the settings' lock file belongs",
+         [](Surroundings& s) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(s.settingsFile + ".lock").constData(), 0644), 0);
+         }},
+        {"a named pipe nobody writes where the high-score lock file belongs",
+         [](Surroundings& s) { ASSERT_EQ(::mkfifo(QFile::encodeName(s.scores + ".lock").constData(), 0644), 0); }, true,
+         true, true},
+        {"a folder where the high-score lock file belongs", [](Surroundings& s) { QDir().mkpath(s.scores + ".lock"); },
+         true, true, true},
         {"a program directory that cannot be written",
          [&](Surroundings& s) {
              writeFile(s.scores, oldTable);
@@ -246,6 +257,7 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const test::Watchdog watchdog(std::string("the program with ") + c.what);
         Surroundings place;
         c.prepare(place);
         const QByteArray programTableBefore = [&] {
@@ -271,7 +283,8 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
             }
         }
         if (c.scoresWritable) {
-            const QString written = place.programWritable ? place.scores : place.user + "/Quintabble.sco";
+            const QString written =
+                place.programWritable && !c.scoresToUserFolder ? place.scores : place.user + "/Quintabble.sco";
             const auto table = tableIn(written);
             ASSERT_TRUE(table) << written.toStdString();
             EXPECT_TRUE(holds(*table, "Tess", "312")) << "the new high score is kept";
