@@ -211,16 +211,6 @@ bool folderRefuses(int error) {
 
 SaveResult failed(int error) { return SaveResult{false, folderRefuses(error), describe(error)}; }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(done));
-    }
-    return true;
-}
-
 // Removes the "<name>.<digits>.new" files that a write cut short (a crash, a kill, a power cut)
 // left beside the table. Only regular files are removed.
 void removeStaleTemporaries(const std::filesystem::path& path) {

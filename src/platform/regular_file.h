@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quintabble {
 
@@ -20,6 +21,10 @@ enum class WhenLarger {
 // `limit` of them; nullopt when there is nothing there, it is not a regular file, it cannot be
 // read, or (with WhenLarger::Refuse) it is larger than `limit`.
 std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, WhenLarger larger);
+
+// Writes all of `bytes` to the open file `fd`, going on after a write that was interrupted or
+// took only a part; false on an error (errno says which).
+bool writeAll(int fd, std::string_view bytes);
 
 // What stands at `path` if it is neither a regular file nor nothing, for a message: "a folder",
 // "a named pipe", "a device", "a socket", "a symbolic link" (which is not followed); empty for a

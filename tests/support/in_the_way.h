@@ -13,25 +13,17 @@ enum class InTheWay { NamedPipe, Folder, DanglingLink };
 
 inline constexpr InTheWay kInTheWay[] = {InTheWay::NamedPipe, InTheWay::Folder, InTheWay::DanglingLink};
 
-// As the program names it in a message.
-inline std::string describe(InTheWay thing) {
-    switch (thing) {
-    case InTheWay::NamedPipe: return "a named pipe";
-    case InTheWay::Folder: return "a folder";
-    case InTheWay::DanglingLink: return "a symbolic link";
-    }
-    return {};
-}
+namespace detail {
+struct InTheWayNames {
+    const char* caseName;    // for a test case: "NamedPipe"
+    const char* description; // as the program names it in a message: "a named pipe"
+};
+inline constexpr InTheWayNames kInTheWayNames[] = {
+    {"NamedPipe", "a named pipe"}, {"Folder", "a folder"}, {"DanglingLink", "a symbolic link"}};
+} // namespace detail
 
-// A name for a test case: "NamedPipe", "Folder", "DanglingLink".
-inline std::string caseName(InTheWay thing) {
-    switch (thing) {
-    case InTheWay::NamedPipe: return "NamedPipe";
-    case InTheWay::Folder: return "Folder";
-    case InTheWay::DanglingLink: return "DanglingLink";
-    }
-    return {};
-}
+inline std::string describe(InTheWay thing) { return detail::kInTheWayNames[static_cast<int>(thing)].description; }
+inline std::string caseName(InTheWay thing) { return detail::kInTheWayNames[static_cast<int>(thing)].caseName; }
 
 // Puts it at `path` (whose folder must exist); false if that could not be done.
 inline bool plant(InTheWay thing, const std::filesystem::path& path) {

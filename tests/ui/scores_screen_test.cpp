@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace quintabble;
 
 // Readable texts in failure messages.
@@ -243,7 +245,22 @@ protected:
     QString user = root.filePath("user/Quintabble");
     QString programFile = program + "/Quintabble.sco";
     QString userFile = user + "/Quintabble.sco";
+    VirtualClock clock;
+    ScriptedQuestions questions;
+    FixedDate date{"5/6/2024"};
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(program)); }
+
+    // A finished game's result entered through the screen at `at`, the name "Ann" typed when
+    // asked; `then` runs while the screen is still open.
+    void enter(const ScoreFileLocation& at, ProgramState& state, const std::function<void(frmScores&)>& then = {}) {
+        frmScores screen(nullptr, state, clock, questions, date, at);
+        screen.opened();
+        clock.runUntilIdle();
+        screen.model().NameBox = "Ann";
+        screen.model().pressOK();
+        clock.runUntilIdle();
+        if (then) then(screen);
+    }
 };
 
 TEST_F(ScoreFileLocationTest, AWritableProgramFolderKeepsTheTable) {
@@ -265,10 +282,7 @@ TEST_F(ScoreFileLocationTest, OtherwiseTheUsersOwnCopyStartingFromTheProgramsTab
     ASSERT_TRUE(shippedFile.open(QIODevice::WriteOnly));
     shippedFile.write(QByteArray::fromStdString(formatScoreFile(shipped)));
     shippedFile.close();
-    VirtualClock clock;
     ProgramState state{"90", "120", ""};
-    ScriptedQuestions questions;
-    FixedDate date("5/6/2024");
     {
         frmScores screen(nullptr, state, clock, questions, date, first);
         screen.opened();
@@ -298,20 +312,11 @@ TEST_F(ScoreFileLocationTest, AnInstalledCopyWritesOnlyInTheUsersDataFolder) {
     EXPECT_EQ(at.writePath(), userFile);
     EXPECT_TRUE(at.fallbackPath().isEmpty());
 
-    VirtualClock clock;
     ProgramState state{"250", "90", ""};
-    ScriptedQuestions questions;
-    FixedDate date("5/6/2024");
-    {
-        frmScores screen(nullptr, state, clock, questions, date, at);
-        screen.opened();
-        clock.runUntilIdle();
-        screen.model().NameBox = "Ann";
-        screen.model().pressOK();
-        clock.runUntilIdle();
+    enter(at, state, [this](frmScores& screen) {
         questions.answer = true;
         screen.model().pressClearScores();
-    }
+    });
     EXPECT_TRUE(questions.told.empty());
     EXPECT_EQ(readFile(userFile), bytesOf(ScoreTable{}));
     EXPECT_EQ(readFile(programFile), programBefore);
@@ -348,18 +353,8 @@ TEST_F(ScoreFileLocationTest, AProgramFolderWhoseNameIsNotUtf8KeepsItsTable) {
     EXPECT_EQ(at.paths().write, table);
     EXPECT_EQ(at.paths().fallback, own);
 
-    VirtualClock clock;
     ProgramState state{"90", "120", ""};
-    ScriptedQuestions questions;
-    FixedDate date("5/6/2024");
-    {
-        frmScores screen(nullptr, state, clock, questions, date, at);
-        screen.opened();
-        clock.runUntilIdle();
-        screen.model().NameBox = "Ann";
-        screen.model().pressOK();
-        clock.runUntilIdle();
-    }
+    enter(at, state);
     EXPECT_TRUE(questions.told.empty());
     const std::optional<ScoreTable> written = loadScoreFile(table);
     ASSERT_TRUE(written);
