@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The engine tool's "advise" with a named pipe where the strategy table's file belongs (that nobody
 # ever writes into): it answers, with the table built in memory, and leaves the pipe alone. A
-# tool that waited on the pipe is stopped after a minute and the test fails.
+# tool that waited on the pipe is stopped after five minutes (a sanitizer build takes about one to
+# build the table) and the test fails.
 #
 #   advise_beside_a_pipe.sh SIM
 set -euo pipefail
@@ -12,7 +13,7 @@ mkdir -p "$work/Quintabble"
 mkfifo "$work/Quintabble/strategy.table"
 request='{"op":"advise","column":["","","","","","","","","","","","","","","","","","",""]}'
 status=0
-reply=$(echo "$request" | XDG_CACHE_HOME=$work timeout 60 "$sim") || status=$?
+reply=$(echo "$request" | XDG_CACHE_HOME=$work timeout 300 "$sim") || status=$?
 echo "reply: $reply (status $status)"
 [ "$status" = 0 ] || { echo "the tool did not answer (124: it waited on the pipe)"; exit 1; }
 [[ $reply == '{"expected":'* ]] || exit 1

@@ -118,7 +118,7 @@ TEST_F(SettingsOnDisk, AHugeFileIsNotReadAndIsReplaced) {
         huge.write("[Settings]\nMainLeft=300\n");
         ASSERT_TRUE(huge.resize(qint64(2) << 30));
     }
-    const Watchdog watchdog("a 2 GB settings file", std::chrono::seconds(5));
+    const Watchdog watchdog("a 2 GB settings file");
     EXPECT_EQ(get("MainLeft"), "none");
     store.set("Quintabble", "Settings", "MainTop", "75");
     EXPECT_EQ(get("MainTop"), "75");
