@@ -250,8 +250,12 @@ SaveResult saveScoreFile(const std::filesystem::path& path, const ScoreTable& ta
     int fd = -1;
     const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        // Appended piece by piece: "." + a temporary string makes GCC 12 at -O3 warn of an
+        // overlapping copy that cannot happen (-Wrestrict).
         temporary = path;
-        temporary += "." + std::to_string(stamp + attempt) + ".new";
+        temporary += ".";
+        temporary += std::to_string(stamp + attempt);
+        temporary += ".new";
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
