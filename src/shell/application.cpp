@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "highscores/qt_score_file_lock.h"
 #include "platform/ui_units.h"
 #include "shell/product.h"
 
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
 
 namespace quintabble {
 
@@ -161,7 +163,13 @@ void Application::end() {
     m_services.sound.PlaySound(sounds::doorshut);
     // A total waiting for its name goes in as "Return" would enter it; a game in progress ends
     // without a result; nothing of either runs again.
-    if (m_scores) m_scores->model().enterBeforeClosing();
+    const bool wrote = m_scores && m_scores->model().enterBeforeClosing();
+    // A result that could not be saved gets one more try (the entry just made was that try); if
+    // it fails, the program says so as it goes, with no box that someone would have to close.
+    std::string message = wrote ? m_scores->model().lastWriteMessage() : std::string();
+    if (!m_program.unsavedScores.empty() && (wrote || !saveUnsavedScores(message)))
+        std::fprintf(stderr, "Quintabble: %s\nThe high scores of this run that were not saved are lost.\n",
+                     message.c_str());
     if (m_game) m_game->game().abandon();
     // A strategy table still being built is given up.
     if (m_coach) m_coach->stop();
@@ -172,8 +180,21 @@ void Application::end() {
 
 void Application::keepBeforeSessionEnds() {
     if (m_ended) return;
-    if (m_scores) m_scores->model().enterBeforeClosing();
+    if (!(m_scores && m_scores->model().enterBeforeClosing())) {
+        std::string message;
+        saveUnsavedScores(message);
+    }
     m_window.savePosition();
+}
+
+ScoreFilePaths Application::scorePaths() const {
+    if (m_scores) return m_scores->model().paths();
+    return (m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram()).paths();
+}
+
+bool Application::saveUnsavedScores(std::string& message) {
+    QtScoreFileLocks locks;
+    return HighScores::saveUnsaved(m_program, scorePaths(), &locks, message);
 }
 
 ChildScreen* Application::openScores() {

@@ -81,7 +81,8 @@ public:
     void mnuExit_Click();
 
     // The desktop session is ending: a total waiting for its name is entered as "Return" would
-    // enter it, and the window position is saved, as closing the window would do.
+    // enter it, a result that could not be saved is tried again, and the window position is
+    // saved, as closing the window would do.
     void keepBeforeSessionEnds();
 
     bool gameInProgress() const;
@@ -110,6 +111,11 @@ private:
     // The window has closed: the door shuts, what waits is entered, the game ends, and so does
     // the program once the door is heard.
     void end();
+    // Where the high-score table is written now.
+    ScoreFilePaths scorePaths() const;
+    // Tries once more to write the high-score changes that could not be saved; true when none are
+    // left. On failure `message` says why.
+    bool saveUnsavedScores(std::string& message);
     // The strategy table the hint and the review ask, made when first needed.
     CoachTable& coach();
     // "Hint" while the game screen is in front and waits for the player; "Game Review" once a
