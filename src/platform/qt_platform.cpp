@@ -76,7 +76,10 @@ void QtSettingsStore::set(const std::string& app, const std::string& section, co
 
 bool QtQuestions::askYesNo(const std::string& title, const std::string& message) {
     QMessageBox box(QMessageBox::Question, q(title), q(message), QMessageBox::Yes | QMessageBox::No, m_parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    // Every question the game asks would throw something away on Yes: a stray Enter, Escape or a
+    // closed box answers No.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui_units.h"
 #include "shell/product.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -161,6 +162,12 @@ void Application::mnuExit_Click() {
 void Application::end() {
     m_ended = true;
     m_services.sound.PlaySound(sounds::doorshut);
+    // A question still open (leave? a new game? clear the scores?) is answered No, which throws
+    // nothing away, and the program ends as Exit ends it; a report still open goes too. Nothing is
+    // left waiting for a click.
+    while (QWidget* box = QApplication::activeModalWidget()) {
+        if (!box->close()) break;
+    }
     // A total waiting for its name goes in as "Return" would enter it; a game in progress ends
     // without a result; nothing of either runs again.
     const bool wrote = m_scores && m_scores->model().enterBeforeClosing();

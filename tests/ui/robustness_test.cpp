@@ -286,7 +286,7 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
             }
         } else {
             EXPECT_TRUE(QFileInfo(place.scores).isDir()) << "what stood there is left alone";
-            EXPECT_EQ(reports, 2u) << "both writes (before and after the name) said that they failed";
+            EXPECT_EQ(reports, 1u) << "one report for the entry, after the name";
         }
         ::chmod(QFile::encodeName(place.program).constData(), 0755);
     }
