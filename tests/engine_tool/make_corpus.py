@@ -192,6 +192,8 @@ bad = [
     '{"op":"turn","column":["","","","","","","","","","","","","","","","","","",""],"round":1,"frames":[0,1,1,1,1],"randoms":[]}',
     '{"op":"turn","column":["","","","","","","","","","","","","","","","","","",""],"round":1,"frames":[1,1,1,1,1],"randoms":[1.0]}',
     '{"op":"simulate","games":0,"seed":1}', '{"op":"simulate","games":1,"seed":-1}', '{"op":"simulate","games":1.5,"seed":1}',
+    '{"op":"simulate","games":1,"seed":1,"strategy":"optimal","threads":0}',
+    '{"op":"simulate","games":1,"seed":1,"strategy":"optimal","threads":1000}',
     '{"op":"enter_result","file":"x.sco","user_final":"","pc_final":"","name":"A","date":"1/1/2026"}',
     '{"op":"read_scores"}',
 ]
