@@ -166,7 +166,7 @@ void Application::end() {
     // nothing away, and the program ends as Exit ends it; a report still open goes too. Nothing is
     // left waiting for a click.
     while (QWidget* box = QApplication::activeModalWidget()) {
-        if (!box->close()) break;
+        if (!box->close() || QApplication::activeModalWidget() == box) break;
     }
     // A total waiting for its name goes in as "Return" would enter it; a game in progress ends
     // without a result; nothing of either runs again.
