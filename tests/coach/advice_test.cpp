@@ -158,18 +158,12 @@ TEST(TurnAdvisor, ChoicesOfEqualWorthKeepTheirOrder) {
          {{true, true, false, true, true}, 0, 0}},
         // LOW STRAIGHT the last open line: 30 points whatever is rolled, exactly.
         {"the last line certain either way",
-         column({{1, "1"},
-                 {2, "2"},
-                 {3, "3"},
-                 {4, "4"},
-                 {5, "5"},
-                 {6, "6"},
-                 {10, "0"},
-                 {11, "0"},
-                 {12, "0"},
-                 {14, "0"},
-                 {15, "0"},
-                 {16, "20"}}),
+         [] {
+             Column c = onlyChanceOpen("0");
+             c[13] = "";
+             c[16] = "20";
+             return c;
+         }(),
          {1, 2, 3, 4, 6},
          2,
          {{true, true, true, true, true}, 13, 41 + 30},

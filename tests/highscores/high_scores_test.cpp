@@ -194,20 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
 // computer's losing total if it still beats the last entry. An insertion goes in front of the first
 // entry of a lower score, wherever that stands, and the last entry drops out; the last entry is
 // read again at each step.
-struct UnsortedCase {
-    const char* what;
-    friend void PrintTo(const UnsortedCase& c, std::ostream* out) { *out << c.what; }
-    std::vector<Row> before; // all sixteen entries
-    std::string userFinal, pcFinal;
-    bool asksName;
-    std::string meWon, pcWon;
-    std::vector<Row> after;
-};
-
-class EnterResultOnUnsortedTable : public HighScoresTest, public testing::WithParamInterface<UnsortedCase> {};
+// The counters start at "0" and "1"; `before` is all sixteen entries.
+class EnterResultOnUnsortedTable : public HighScoresTest, public testing::WithParamInterface<ResultCase> {};
 
 TEST_P(EnterResultOnUnsortedTable, FollowsTheStepsInTheirOrder) {
-    const UnsortedCase& c = GetParam();
+    const ResultCase& c = GetParam();
     ASSERT_EQ(c.before.size(), std::size_t(kTableEntries));
     const ScoreTable expected = tableOf(c.meWon, c.pcWon, c.after);
     // The name confirmed with OK, and the program closed at the prompt: the same steps.
@@ -229,6 +220,31 @@ TEST_P(EnterResultOnUnsortedTable, FollowsTheStepsInTheirOrder) {
 
 const Row kEmpty{"", "", ""};
 
+// A table as a file in no order may hold it: texts that are not names, dates in every format.
+const std::vector<Row> kUnsorted{{"PC", "275", "31/01/99"},
+                                 {"PC", "10", "31/01/99"},
+                                 {"Smith, J.", "185", "12/15/2024"},
+                                 {"Zoe", "355", "2024-12-15"},
+                                 {"()", "57", "2024-12-15"},
+                                 {"1234", "358", "31/01/99"},
+                                 {"trail ", "37", "15.12.2024"},
+                                 kEmpty,
+                                 {"Zoe", "371", "31/01/99"},
+                                 {"a,b,c", "269", "15.12.2024"},
+                                 kEmpty,
+                                 {"Bob Smith", "345", "2024-12-15"},
+                                 {"Dr. No", "69", "31/01/99"},
+                                 kEmpty,
+                                 {"1234", "294", "1/2/2003"},
+                                 {"O'Neil", "0", ""}};
+
+// `rows` with `row` placed at `at`, the last one dropping out.
+std::vector<Row> inserted(std::vector<Row> rows, int at, const Row& row) {
+    rows.insert(rows.begin() + at, row);
+    rows.pop_back();
+    return rows;
+}
+
 std::vector<Row> rowsOf(std::vector<Row> head, int count, const Row& row, std::vector<Row> tail) {
     head.insert(head.end(), count, row);
     head.insert(head.end(), tail.begin(), tail.end());
@@ -240,67 +256,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The user's 156 goes in front of the 10 at entry 1; the last entry is then 294, which the
         // computer's 87 does not beat.
-        UnsortedCase{"the user's entry shuts out the computer's losing total",
-                     {{"PC", "275", "31/01/99"},
-                      {"PC", "10", "31/01/99"},
-                      {"Smith, J.", "185", "12/15/2024"},
-                      {"Zoe", "355", "2024-12-15"},
-                      {"()", "57", "2024-12-15"},
-                      {"1234", "358", "31/01/99"},
-                      {"trail ", "37", "15.12.2024"},
-                      kEmpty,
-                      {"Zoe", "371", "31/01/99"},
-                      {"a,b,c", "269", "15.12.2024"},
-                      kEmpty,
-                      {"Bob Smith", "345", "2024-12-15"},
-                      {"Dr. No", "69", "31/01/99"},
-                      kEmpty,
-                      {"1234", "294", "1/2/2003"},
-                      {"O'Neil", "0", ""}},
-                     "156",
-                     "87",
-                     true,
-                     "1",
-                     "1",
-                     {{"PC", "275", "31/01/99"},
-                      {"Ann", "156", kToday},
-                      {"PC", "10", "31/01/99"},
-                      {"Smith, J.", "185", "12/15/2024"},
-                      {"Zoe", "355", "2024-12-15"},
-                      {"()", "57", "2024-12-15"},
-                      {"1234", "358", "31/01/99"},
-                      {"trail ", "37", "15.12.2024"},
-                      kEmpty,
-                      {"Zoe", "371", "31/01/99"},
-                      {"a,b,c", "269", "15.12.2024"},
-                      kEmpty,
-                      {"Bob Smith", "345", "2024-12-15"},
-                      {"Dr. No", "69", "31/01/99"},
-                      kEmpty,
-                      {"1234", "294", "1/2/2003"}}},
+        ResultCase{"the user's entry shuts out the computer's losing total", kUnsorted, "156", "87", true, "1", "1",
+                   inserted(kUnsorted, 1, {"Ann", "156", kToday})},
         // The last entry is 100, which the computer's 90 does not beat; the user's 150 goes in
         // front of the 10 and pushes the empty entry 14 down to the end, so then it does.
-        UnsortedCase{
+        ResultCase{
             "the user's entry lets the computer's losing total in",
             rowsOf({{"A", "400"}, {"B", "10"}}, 12, {"C", "200"}, {kEmpty, {"D", "100"}}), "150", "90", true, "1", "1",
             rowsOf({{"A", "400"}, {"Ann", "150", kToday}, {"PC", "90", kToday}, {"B", "10"}}, 12, {"C", "200"}, {})},
         // The computer's 180 goes in front of the 5 at the top and pushes the empty entry 14 to the
         // end: the user's 100, which did not beat the 50, now beats the last entry.
-        UnsortedCase{"the computer's winning entry makes room for the user's",
-                     rowsOf({{"A", "5"}}, 13, {"C", "300"}, {kEmpty, {"D", "50"}}), "100", "180", true, "0", "2",
-                     rowsOf({{"PC", "180", kToday}, {"Ann", "100", kToday}, {"A", "5"}}, 13, {"C", "300"}, {})},
+        ResultCase{"the computer's winning entry makes room for the user's",
+                   rowsOf({{"A", "5"}}, 13, {"C", "300"}, {kEmpty, {"D", "50"}}), "100", "180", true, "0", "2",
+                   rowsOf({{"PC", "180", kToday}, {"Ann", "100", kToday}, {"A", "5"}}, 13, {"C", "300"}, {})},
         // The computer's 150 goes in front of the 20 at the top; the last entry is then 210, which
         // the user's 100 does not beat: no name is asked for.
-        UnsortedCase{"the computer's winning entry shuts out the user's",
-                     rowsOf({{"A", "20"}}, 13, {"C", "300"}, {{"D", "210"}, {"E", "5"}}), "100", "150", false, "0", "2",
-                     rowsOf({{"PC", "150", kToday}, {"A", "20"}}, 13, {"C", "300"}, {{"D", "210"}})},
-        UnsortedCase{"a draw: no counter and no computer's entry",
-                     rowsOf({{"A", "10"}}, 14, {"C", "300"}, {{"D", "50"}}), "100", "100", true, "0", "1",
-                     rowsOf({{"Ann", "100", kToday}, {"A", "10"}}, 14, {"C", "300"}, {})},
-        UnsortedCase{"totals that do not beat the last entry change only the counter",
-                     rowsOf({{"A", "10"}}, 14, {"C", "300"}, {{"D", "50"}}), "50", "40", false, "1", "1",
-                     rowsOf({{"A", "10"}}, 14, {"C", "300"}, {{"D", "50"}})}),
-    [](const testing::TestParamInfo<UnsortedCase>& info) { return "case" + std::to_string(info.index); });
+        ResultCase{"the computer's winning entry shuts out the user's",
+                   rowsOf({{"A", "20"}}, 13, {"C", "300"}, {{"D", "210"}, {"E", "5"}}), "100", "150", false, "0", "2",
+                   rowsOf({{"PC", "150", kToday}, {"A", "20"}}, 13, {"C", "300"}, {{"D", "210"}})},
+        ResultCase{"a draw: no counter and no computer's entry", rowsOf({{"A", "10"}}, 14, {"C", "300"}, {{"D", "50"}}),
+                   "100", "100", true, "0", "1", rowsOf({{"Ann", "100", kToday}, {"A", "10"}}, 14, {"C", "300"}, {})},
+        ResultCase{"totals that do not beat the last entry change only the counter",
+                   rowsOf({{"A", "10"}}, 14, {"C", "300"}, {{"D", "50"}}), "50", "40", false, "1", "1",
+                   rowsOf({{"A", "10"}}, 14, {"C", "300"}, {{"D", "50"}})}),
+    [](const testing::TestParamInfo<ResultCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(HighScoresTest, FirstGameEverCreatesTheFile) {
     open("250", "180");
@@ -707,14 +686,21 @@ TEST_F(HighScoresTest, ALockThatCannotBeHadIsReportedAndNothingWritten) {
     EXPECT_EQ(locks.asked.size(), 1u) << "a busy lock is no reason to write elsewhere";
 }
 
-// Another copy of the game holds the table's lock through a whole entry: the result outlives the
-// screen, and the next save, or the last try as the program ends, writes it.
-TEST_F(HighScoresTest, AResultThatALockKeptOutIsWrittenByTheNextSave) {
+// Another copy of the game holds the table's lock.
+class BusyLock : public HighScoresTest {
+protected:
+    BusyLock() {
+        storeFile(old);
+        busy.busy = true;
+        locks = &busy;
+    }
     const ScoreTable old = tableOf("4", "6", {{"X", "50"}});
-    storeFile(old);
     RefusingLocks busy;
-    busy.busy = true;
-    locks = &busy;
+};
+
+// The lock is held through a whole entry: the result outlives the screen, and the next save, or
+// the last try as the program ends, writes it.
+TEST_F(BusyLock, AResultItKeptOutIsWrittenByTheNextSave) {
     open("250", "180");
     type("Ann");
     clickOK();
@@ -746,12 +732,7 @@ TEST_F(HighScoresTest, AResultThatALockKeptOutIsWrittenByTheNextSave) {
 // The program closes at the name prompt while the table cannot be written: the total is entered
 // as "Return" would enter it, nothing is reported in a box (nobody may be there to close it), and
 // the result waits in the program's state for the last try.
-TEST_F(HighScoresTest, ClosingAtThePromptWhileSavingFailsKeepsTheResultWithoutABox) {
-    const ScoreTable old = tableOf("4", "6", {{"X", "50"}});
-    storeFile(old);
-    RefusingLocks busy;
-    busy.busy = true;
-    locks = &busy;
+TEST_F(BusyLock, ClosingAtThePromptKeepsTheResultWithoutABox) {
     open("250", "180");
     ASSERT_TRUE(screen->waitingForName());
     type("Ann");
