@@ -13,9 +13,9 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building and playing need.
+# What building and playing need (qt6-wayland: the game's window where only Wayland can be opened).
 QUINTABBLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-    libgl-dev fonts-liberation)
+    qt6-wayland libgl-dev fonts-liberation)
 # What the tests need on top (libxcb1-dev for the window-map tool that watches the installed game
 # start; PulseAudio for the recorded sound check; lintian and man-db for the Debian package and
 # its manual page).
