@@ -4,12 +4,17 @@
 # same build type and the same package settings, the packaged programs only). Where they differ,
 # the files that differ are named.
 #
-#   check_reproducible.sh SOURCE_DIR BUILD_DIR
+#   check_reproducible.sh SOURCE_DIR BUILD_DIR [WORK_DIR]
+# WORK_DIR, kept afterwards, holds the copy, its build and both packages (by default a temporary
+# folder, removed at the end).
 set -euo pipefail
-source=$1 build=$2
+source=$1 build=$2 work=${3:-}
 
-work=$(mktemp -d /tmp/quintabble-again.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+if [ -z "$work" ]; then
+    work=$(mktemp -d /tmp/quintabble-again.XXXXXX)
+    trap 'rm -rf "$work"' EXIT
+fi
+rm -rf "$work/elsewhere" "$work/first" "$work/second" "$work"/*-tree
 copy=$work/elsewhere/quintabble
 mkdir -p "$copy"
 tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf -
@@ -41,6 +46,7 @@ if cmp -s "$first" "$second"; then
 fi
 echo "FAIL: the two packages differ"
 for side in first second; do
+    mkdir -p "$work/$side-tree"
     dpkg-deb -R "$work/$side"/*.deb "$work/$side-tree/root"
     dpkg-deb -c "$work/$side"/*.deb >"$work/$side-tree/listing"
 done
