@@ -10,14 +10,20 @@
 set -euo pipefail
 source=$1 build=$2 work=${3:-}
 
+# By default inside the first build folder: where ccache writes paths relative to a base folder,
+# both builds then lie under it alike.
 if [ -z "$work" ]; then
-    work=$(mktemp -d /tmp/quintabble-again.XXXXXX)
+    work=$(mktemp -d "$build/reproduce.XXXXXX")
     trap 'rm -rf "$work"' EXIT
 fi
 rm -rf "$work/elsewhere" "$work/first" "$work/second" "$work"/*-tree
 copy=$work/elsewhere/quintabble
 mkdir -p "$copy"
-tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf -
+# The second build stands where the first stands relative to its sources (the compiler sees a
+# source file as relative to the build folder or not, alike in both).
+relative=$(realpath --relative-to="$source" "$build")
+case $relative in ..*) again=$work/build ;; *) again=$copy/$relative ;; esac
+tar -C "$source" --exclude=./build --exclude="./$relative" --exclude=./.git -cf - . | tar -C "$copy" -xf -
 
 # The settings that shape the package, as the first build has them.
 settings=()
@@ -28,9 +34,9 @@ for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_LAUNCHER CMAK
     [ -z "$value" ] || settings+=("-D$name=$value")
 done
 # Only what the package holds is built (cpack builds nothing more with this setting).
-cmake -S "$copy" -B "$work/build" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+cmake -S "$copy" -B "$again" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     "${settings[@]}" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
-cmake --build "$work/build" --target quintabble quintabble-sim quintabble-sound quintabble_sounds quintabble_icons \
+cmake --build "$again" --target quintabble quintabble-sim quintabble-sound quintabble_sounds quintabble_icons \
     quintabble_documents >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
 
 package() { # package BUILD OUT: the .deb of BUILD in OUT
@@ -38,8 +44,8 @@ package() { # package BUILD OUT: the .deb of BUILD in OUT
     ls "$2"/*.deb
 }
 first=$(package "$build" "$work/first")
-second=$(package "$work/build" "$work/second")
-echo "built in $build and in $work/build"
+second=$(package "$again" "$work/second")
+echo "built in $build and in $again"
 if cmp -s "$first" "$second"; then
     echo "ok: the two packages are the same bytes ($(sha256sum <"$first" | cut -c1-16)…, $(stat -c %s "$first") bytes)"
     exit 0
