@@ -85,6 +85,10 @@ void frmOptions::buildSizeChoice() {
         });
     }
     note->setVisible(chosen != m_runningScale);
+    // Tab goes from the sound to the sizes and on to "OK", as they stand on the screen.
+    const auto sizes = frame->findChildren<QRadioButton*>();
+    QWidget::setTabOrder(Option1[1], sizes.front());
+    QWidget::setTabOrder(sizes.back(), cmdOK);
 }
 
 void frmOptions::opened() { cmdOK->setFocus(); }

@@ -118,6 +118,14 @@ TEST_F(OptionsScreen, TheSizeIsKeptAtOnceAndShowsAtTheNextStart) {
     EXPECT_TRUE(noteShown());
     QTest::mouseClick(ok(), Qt::LeftButton);
 
+    // The order of Tab: the sound, the sizes, "OK".
+    openOptions();
+    QStringList chain;
+    for (QWidget* w = option(1)->nextInFocusChain(); w != ok(); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+    EXPECT_EQ(chain, QStringList({"optSize_100", "optSize_125", "optSize_150", "optSize_200"}));
+    QTest::mouseClick(ok(), Qt::LeftButton);
+
     // Opened again in a run at that size: chosen, and nothing to note.
     runningScale = 150;
     openOptions();
