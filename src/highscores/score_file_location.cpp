@@ -1,12 +1,12 @@
 #include "highscores/score_file_location.h"
 
 #include "highscores/score_file.h"
+#include "platform/base_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace quintabble {
@@ -24,7 +24,7 @@ ScoreFileLocation ScoreFileLocation::forProgram() {
 }
 
 QString ScoreFileLocation::userDataDir() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quintabble");
+    return QFile::decodeName((userBaseFolder(BaseFolder::Data) / "Quintabble").c_str());
 }
 
 bool ScoreFileLocation::canWriteIn(const QString& dir) {

@@ -1,5 +1,6 @@
 #include "platform/qt_platform.h"
 
+#include "platform/base_folders.h"
 #include "platform/ui_units.h"
 
 #include <QDate>
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -38,7 +38,7 @@ FileKind kindOf(const QString& path) {
 
 QString QtSettingsStore::fileFor(const std::string& app) const {
     const QString folder =
-        m_folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) : m_folder;
+        m_folder.isEmpty() ? QFile::decodeName(userBaseFolder(BaseFolder::Config).c_str()) : m_folder;
     return folder + "/" + q(app) + "/" + q(app) + ".conf";
 }
 

@@ -23,7 +23,8 @@ constexpr int kAboutTop = 1680;
 } // namespace
 
 Application::Application(ShellServices services)
-    : m_services(std::move(services)), m_clock(this), m_window(m_services.settings, m_services.workArea) {
+    : m_services(std::move(services)), m_clock(this),
+      m_window(m_services.settings, m_services.workArea, m_services.placing) {
     connect(&m_window, &frmMain::newGameChosen, this, &Application::mnuNewGame_Click);
     connect(&m_window, &frmMain::scoresChosen, this, [this] { openScores(); });
     connect(&m_window, &frmMain::optionsChosen, this, [this] { openOptions(); });
@@ -42,9 +43,10 @@ Application::~Application() {
 }
 
 QPoint Application::placeFor(const ChildScreen* screen) const {
-    const bool maximised = m_window.windowState() & Qt::WindowMaximized;
-    double left = maximised ? m_window.MainLeftPos() : 0;
-    double top = maximised ? m_window.MainTopPos() : 0;
+    // Every screen fills the client area from its corner; the window's size is fixed and it is
+    // never maximised, so there is no other place to go.
+    double left = 0;
+    double top = 0;
     if (screen->placement() == Placement::AboutBox) {
         left += kAboutLeft;
         top += kAboutTop;
@@ -209,7 +211,10 @@ ChildScreen* Application::openScores() {
     return open(m_scores, m_program, clock(), m_services.questions, m_services.date,
                 m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram());
 }
-ChildScreen* Application::openOptions() { return open(m_options, m_services.sound); }
+ChildScreen* Application::openOptions() {
+    return open(m_options, m_services.sound, m_services.settings,
+                static_cast<int>(std::lround(m_services.placing.scale * 100)));
+}
 ChildScreen* Application::openInstructions() { return open(m_instructions); }
 ChildScreen* Application::openSupport() { return open(m_support, m_services.launcher); }
 ChildScreen* Application::openAbout() { return open(m_about); }

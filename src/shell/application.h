@@ -50,6 +50,8 @@ struct ShellServices {
     // The coach's strategy table file; by default "Quintabble/strategy.table" in the user's
     // cache folder.
     std::filesystem::path coachTable = {};
+    // Whether the window can know its position, and the whole-window scale it runs at.
+    WindowPlacing placing = {};
 };
 
 class Application final : public QObject {
@@ -90,8 +92,8 @@ public:
     // The child screen in front, the only one that takes input.
     ChildScreen* frontScreen() const { return m_front; }
 
-    // Where a child screen goes now, in client-area pixels: home, or the window's saved origin
-    // while it is maximised; the About box at its own offset from there.
+    // Where a child screen goes, in client-area pixels: home; the About box at its own offset
+    // from there.
     QPoint placeFor(const ChildScreen* screen) const;
     // Re-applies the placement rule to every open child screen.
     void placeChildren();

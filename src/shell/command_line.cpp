@@ -18,9 +18,15 @@ std::string helpText() {
            "  -h, --help     show this help and exit\n"
            "      --version  show the version number and exit\n"
            "\n"
-           "Other arguments are ignored. The window position is kept in\n"
-           "~/.config/Quintabble/Quintabble.conf, the high scores in Quintabble.sco in the program's\n"
-           "folder (a build or a portable copy) or in ~/.local/share/Quintabble (an installed copy).\n";
+           "Other arguments are ignored.\n"
+           "\n"
+           "Files (XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME, when set to absolute paths,\n"
+           "take the place of ~/.config, ~/.local/share and ~/.cache):\n"
+           "  ~/.config/Quintabble/Quintabble.conf     the window's position and size\n"
+           "  ~/.local/share/Quintabble/Quintabble.sco the high scores of an installed copy (a build or\n"
+           "                                           a portable copy keeps them in its own folder)\n"
+           "  ~/.cache/Quintabble/strategy.table       the coach's table of the best play, built when\n"
+           "                                           first needed; deleting it is always safe\n";
 }
 
 } // namespace

@@ -360,10 +360,14 @@ TEST(ScreenReader, EveryScreenNamesItsControls) {
     p.action("mnuOptions")->trigger();
     p.settle();
     ASSERT_EQ(p.front()->objectName(), "frmOptions");
-    const auto options = p.front()->findChildren<QRadioButton*>();
+    const auto options = p.front()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(options.size(), 2);
     EXPECT_EQ(name(options[0]), "Sounds Off");
     EXPECT_EQ(name(options[1]), "Sounds On");
+    // The window's sizes, a group of their own.
+    const auto* sizes = p.front()->findChild<QWidget*>("fraSize");
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(name(sizes->findChild<QRadioButton*>("optSize_150")), "Window size 150 %");
 }
 
 TEST(ScreenReader, HighScoreRowsReadAsNameDateScore) {

@@ -2,6 +2,7 @@
 
 #include "platform/sound.h"
 #include "shell/options_screen.h"
+#include "shell/window_scale.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,12 +15,16 @@ namespace {
 class OptionsScreen : public test::ScreenHost {
 protected:
     OptionsScreen() : sound(&output) {}
-    frmOptions* openOptions() { return screen = open(new frmOptions(&host, sound)); }
+    frmOptions* openOptions() { return screen = open(new frmOptions(&host, sound, settings, runningScale)); }
     QRadioButton* option(int index) { return screen->findChild<QRadioButton*>(QString("Option1_%1").arg(index)); }
+    QRadioButton* size(int percent) { return screen->findChild<QRadioButton*>(QString("optSize_%1").arg(percent)); }
+    bool noteShown() { return screen->findChild<QLabel*>("lblSizeNote")->isVisible(); }
     QPushButton* ok() { return screen->findChild<QPushButton*>("cmdOK"); }
 
     RecordingSoundOutput output;
     Sound sound;
+    MemorySettings settings;
+    int runningScale = 100;
     frmOptions* screen = nullptr;
 };
 
@@ -87,6 +92,56 @@ TEST_F(OptionsScreen, OkEnterAndEscapeClose) {
         QTest::keyClick(option(1), key);
         EXPECT_TRUE(closedOnce(screen, *closing)) << key;
         EXPECT_TRUE(sound.SoundOn);
+    }
+}
+
+TEST_F(OptionsScreen, TheSizeIsKeptAtOnceAndShowsAtTheNextStart) {
+    openOptions();
+    ASSERT_NE(size(100), nullptr);
+    EXPECT_TRUE(size(100)->isChecked());
+    EXPECT_FALSE(noteShown());
+    // The whole row lies between the sound and "OK", inside the screen.
+    for (int percent : kWindowScales) {
+        const QRect place(size(percent)->mapTo(screen, QPoint(0, 0)), size(percent)->size());
+        EXPECT_TRUE(screen->rect().contains(place)) << percent;
+        EXPECT_GE(place.top(), ui::px(3120 + 375)) << percent;
+        EXPECT_LE(place.bottom(), ui::px(4680)) << percent;
+        EXPECT_LE(size(percent)->sizeHint().width(), size(percent)->width()) << percent << " % is cut off";
+    }
+
+    // A click on the size's text chooses it: kept at once, with a note that it shows next time.
+    QTest::mouseClick(size(150), Qt::LeftButton, {}, QPoint(size(150)->width() / 2, size(150)->height() / 2));
+    EXPECT_TRUE(size(150)->isChecked());
+    EXPECT_FALSE(size(100)->isChecked()) << "the sizes choose among themselves";
+    EXPECT_TRUE(option(1)->isChecked()) << "and leave the sound alone";
+    EXPECT_EQ(settings.get("Quintabble", "Settings", "Scale", ""), "150");
+    EXPECT_TRUE(noteShown());
+    QTest::mouseClick(ok(), Qt::LeftButton);
+
+    // The order of Tab: the sound, the sizes, "OK".
+    openOptions();
+    QStringList chain;
+    for (QWidget* w = option(1)->nextInFocusChain(); w != ok(); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+    EXPECT_EQ(chain, QStringList({"optSize_100", "optSize_125", "optSize_150", "optSize_200"}));
+    QTest::mouseClick(ok(), Qt::LeftButton);
+
+    // Opened again in a run at that size: chosen, and nothing to note.
+    runningScale = 150;
+    openOptions();
+    EXPECT_TRUE(size(150)->isChecked());
+    EXPECT_FALSE(noteShown());
+}
+
+TEST(WindowScale, OnlyTheOfferedSizesAreRead) {
+    const struct {
+        const char* kept;
+        int read;
+    } cases[] = {{nullptr, 100}, {"125", 125}, {"200", 200}, {"175", 100}, {"150 ", 100}, {"2", 100}, {"", 100}};
+    for (const auto& c : cases) {
+        MemorySettings settings;
+        if (c.kept) settings.set("Quintabble", "Settings", "Scale", c.kept);
+        EXPECT_EQ(savedWindowScale(settings), c.read) << (c.kept ? c.kept : "none");
     }
 }
 

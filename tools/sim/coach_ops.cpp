@@ -7,11 +7,8 @@
 #include "sim_protocol.h"
 
 #include "coach/advice.h"
+#include "platform/base_folders.h"
 #include "scoring/line_scoring.h"
-
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <thread>
@@ -25,11 +22,10 @@ constexpr int kOptionsShown = 5;
 
 const coach::StrategyTable& strategyTable() {
     static const coach::StrategyTable table = [] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        const QString file = QDir(folder + "/Quintabble").filePath(coach::kTableFileName);
+        const std::filesystem::path file = userBaseFolder(BaseFolder::Cache) / "Quintabble" / coach::kTableFileName;
         coach::BuildOptions options;
         options.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
-        return std::move(coach::StrategyTable::loadOrCompute(QFile::encodeName(file).toStdString(), options)->table);
+        return std::move(coach::StrategyTable::loadOrCompute(file, options)->table);
     }();
     return table;
 }

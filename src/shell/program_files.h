@@ -1,0 +1,14 @@
+#pragma once
+// Where the game finds the files that come with it. A build or a portable copy holds everything in
+// its program directory ("sounds" beside the executable); an installed copy (its program
+// directory holds "quintabble.installed") keeps its sound effects with the other data that is the
+// same on every architecture, under share/, at a path fixed by the install.
+
+#include <QString>
+
+namespace quintabble {
+
+// The folder of the sound effects for the program in `programDir`.
+QString soundsFolder(const QString& programDir);
+
+} // namespace quintabble
