@@ -36,6 +36,10 @@ struct Hint {
 // player's (or the player's column is none a game can make).
 std::optional<Hint> hintFor(const Game& game, const coach::StrategyTable& table);
 
+// The dice to mark for keeping `keep` (a choice of dice by their faces): of dice that show the
+// same face, the held ones first, so that a marked die is one the player may already hold.
+coach::Hold heldFirst(const coach::Dice& dice, const coach::Hold& keep, const Arr1<bool, kDice>& held);
+
 // --- in words ---------------------------------------------------------------------------------
 // An expected total as it is shown: one decimal.
 std::string expectedText(double expected);

@@ -1,6 +1,8 @@
 #pragma once
 // Values shared by the whole program: the result of a finished game on its way to the
-// high-score screen, and the name last typed for a high score.
+// high-score screen, the name last typed for a high score, and the game's pace.
+
+#include "game/pace.h"
 
 #include <string>
 
@@ -12,6 +14,8 @@ struct ProgramState {
     std::string PCFinal;
     // The last name typed for a high score in this run.
     std::string LastEnteredName;
+    // How long the game's pauses and animations take; read at every pause.
+    Pace pace = Pace::Normal;
 };
 
 } // namespace quintabble

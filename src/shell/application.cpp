@@ -3,7 +3,7 @@
 #include "platform/ui_units.h"
 #include "shell/product.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 
 #include <cmath>
@@ -32,6 +32,13 @@ Application::Application(ShellServices services)
     connect(&m_window, &frmMain::reviewChosen, this, [this] { openReview(); });
     connect(&m_window, &frmMain::placesChanged, this, &Application::placeChildren);
     connect(&m_window, &frmMain::closed, this, &Application::end);
+    m_program.pace = savedPace(m_services.settings);
+    // The focus is shown wherever the program puts it, not only once the player has pressed Tab.
+    m_window.setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == &m_window && !m_window.testAttribute(Qt::WA_KeyboardFocusChange))
+            m_window.setAttribute(Qt::WA_KeyboardFocusChange);
+    });
 }
 
 Application::~Application() {
@@ -72,9 +79,15 @@ void Application::showScreen(ChildScreen* screen) {
     connect(screen, &ChildScreen::closing, this, &Application::restackScreens);
     screen->move(placeFor(screen));
     screen->show();
-    screen->raise();
+    if (m_openingBeneath) {
+        screen->stackUnder(m_openingBeneath);
+    } else {
+        screen->raise();
+        // The screen puts the focus where its opening leaves it (the name box of a new high
+        // score) before it counts as the one in front: the focus moves once.
+        screen->opened();
+    }
     restackScreens();
-    screen->opened();
 }
 
 void Application::bringToFront(ChildScreen* screen) {
@@ -125,8 +138,12 @@ frmGame* Application::openGame() {
     // When a game ends its review opens, and the high-score screen over it: the result and the name
     // come first; the review of the game is there when the high scores close.
     connect(screen, &frmGame::gameOver, this, [this] {
+        // The review opens beneath them, without the focus: it takes the focus when the high
+        // scores close (its opening only puts the focus on its "Return").
+        ChildScreen* scores = openScores();
+        m_openingBeneath = scores;
         openReview();
-        openScores();
+        m_openingBeneath = nullptr;
     });
     connect(screen, &frmGame::coachStateChanged, this, &Application::updateCoachItems);
     screen->setCoach(&coach());
@@ -167,7 +184,7 @@ void Application::end() {
     if (m_coach) m_coach->stop();
     emit programEnded();
     // The window goes at once; the process stays only while the door is heard shutting.
-    QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(closingSoundMs, qApp, &QApplication::quit);
 }
 
 void Application::keepBeforeSessionEnds() {
@@ -181,7 +198,7 @@ ChildScreen* Application::openScores() {
     return open(m_scores, m_program, clock(), m_services.questions, m_services.date,
                 m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram());
 }
-ChildScreen* Application::openOptions() { return open(m_options, m_services.sound); }
+ChildScreen* Application::openOptions() { return open(m_options, m_services.sound, m_program, m_services.settings); }
 ChildScreen* Application::openInstructions() { return open(m_instructions); }
 ChildScreen* Application::openSupport() { return open(m_support, m_services.launcher); }
 ChildScreen* Application::openAbout() { return open(m_about); }

@@ -360,10 +360,9 @@ TEST(ScreenReader, EveryScreenNamesItsControls) {
     p.action("mnuOptions")->trigger();
     p.settle();
     ASSERT_EQ(p.front()->objectName(), "frmOptions");
-    const auto options = p.front()->findChildren<QRadioButton*>();
-    ASSERT_EQ(options.size(), 2);
-    EXPECT_EQ(name(options[0]), "Sounds Off");
-    EXPECT_EQ(name(options[1]), "Sounds On");
+    QStringList options;
+    for (QRadioButton* option : p.front()->findChildren<QRadioButton*>()) options << name(option);
+    EXPECT_EQ(options, QStringList({"Sounds Off", "Sounds On", "Normal", "Fast", "Instant PC"}));
 }
 
 TEST(ScreenReader, HighScoreRowsReadAsNameDateScore) {
