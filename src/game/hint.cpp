@@ -67,7 +67,8 @@ std::string choiceText(const coach::Dice& dice, const coach::Choice& choice, boo
     if (rollingOver) return "score " + line;
     const auto kept = std::count(choice.hold.begin(), choice.hold.end(), true);
     if (kept == 0) return "roll all five again";
-    if (kept == kDice) return "keep all five and score " + line;
+    // All five kept with no line named: standing on the roll, the line chosen afterwards.
+    if (kept == kDice) return line.empty() ? "keep all five" : "keep all five and score " + line;
     return "keep " + keptFaces(dice, choice.hold);
 }
 

@@ -45,7 +45,8 @@ coach::Hold heldFirst(const coach::Dice& dice, const coach::Hold& keep, const Ar
 std::string expectedText(double expected);
 // The faces of the dice kept, in die order: "6 6 3".
 std::string keptFaces(const coach::Dice& dice, const coach::Hold& hold);
-// A choice: "keep 6 6 3", "roll all five again", "keep all five and score FULL HOUSE", or
+// A choice: "keep 6 6 3", "roll all five again", "keep all five and score FULL HOUSE" ("keep all
+// five" when it names no line: a player's standing, judged before the line is), or
 // (`choice.line` after the rolling) "score CHANCE".
 std::string choiceText(const coach::Dice& dice, const coach::Choice& choice, bool rollingOver);
 // The hint's two lines: the best choice with its expected total, then the next ones.

@@ -31,7 +31,9 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
     b->setObjectName(name);
     b->setGeometry(rect);
     b->setFont(font);
-    b->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does. No button is the screen's
+    // default: Enter in the name box presses nothing.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -162,6 +164,12 @@ void frmScores::refresh() {
             l->setText(q(*text));
             setTextColor(l, color);
         }
+        // A name wider than its column is cut at its end, with "…"; the tooltip and a screen
+        // reader have it whole.
+        const QString name = q(entry.name);
+        const QString shown = m_nameList[i]->fontMetrics().elidedText(name, Qt::ElideRight, m_nameList[i]->width());
+        m_nameList[i]->setText(shown);
+        m_nameList[i]->setToolTip(shown == name ? QString() : name);
         // A screen reader reads each entry as name, date and score, in that order.
         const bool empty = entry.name.empty() && entry.date.empty() && entry.score.empty();
         setAccessibleNameIfChanged(
