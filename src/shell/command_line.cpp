@@ -18,6 +18,11 @@ std::string helpText() {
            "  -h, --help     show this help and exit\n"
            "      --version  show the version number and exit\n"
            "\n"
+           "Keys: Enter or Space presses the focused button; 1 to 5 hold a die; the arrow keys\n"
+           "choose a line, showing its score, and Enter confirms; H asks for a hint; Ctrl+N is a\n"
+           "new game, F1 the instructions, F10 the menus. The Game menu has the hint and the\n"
+           "review of the last game; the Options screen sets the sound and the game's pace.\n"
+           "\n"
            "Other arguments are ignored. The window position is kept in\n"
            "~/.config/Quintabble/Quintabble.conf, the high scores in Quintabble.sco in the program's\n"
            "folder (a build or a portable copy) or in ~/.local/share/Quintabble (an installed copy).\n";

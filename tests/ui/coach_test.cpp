@@ -141,9 +141,31 @@ TEST(Hint, MarksTheLineWorthScoringWithoutChoosingIt) {
     EXPECT_EQ(p.m().SelectedLine, chosen) << "the hint chooses nothing";
     EXPECT_EQ(p.m().card.UserScore, preview);
 
+    // Going over the lines changes neither the dice nor the holds: the mark stays.
+    p.key(Qt::Key_Down);
+    EXPECT_NE(p.m().SelectedLine, chosen);
+    EXPECT_TRUE(p.game()->lineMark()->isVisible());
+    EXPECT_TRUE(p.game()->hintNote()->isVisible());
+
     p.key(Qt::Key_Return); // the player confirms the line: the hint has had its say
     EXPECT_FALSE(p.game()->lineMark()->isVisible());
     EXPECT_FALSE(p.game()->hintNote()->isVisible());
+}
+
+// Of dice showing the same face, the held ones are marked first: the marks show what to keep, and a
+// die the player holds already is one of them.
+TEST(Hint, OfDiceAlikeTheHeldOneIsMarked) {
+    const coach::Dice dice{5, 2, 5, 3, 5};
+    const coach::Hold keepTwoFives{true, false, true, false, false};
+    Arr1<bool, kDice> held{};
+    EXPECT_EQ(heldFirst(dice, keepTwoFives, held), keepTwoFives) << "nothing held: as the advice has it";
+    held[5] = true;
+    EXPECT_EQ(heldFirst(dice, keepTwoFives, held), (coach::Hold{true, false, false, false, true}));
+    held[3] = true;
+    EXPECT_EQ(heldFirst(dice, keepTwoFives, held), (coach::Hold{false, false, true, false, true}));
+    held = {false, false, true, false, false, false};
+    EXPECT_EQ(heldFirst(dice, {false, true, false, true, false}, held), (coach::Hold{false, true, false, true, false}))
+        << "a held die of another face is not marked";
 }
 
 TEST(Hint, OnlyWhileThePlayersTurnWaitsForThePlayer) {
