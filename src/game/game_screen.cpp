@@ -337,8 +337,8 @@ void frmGame::build() {
         m_game.pressNewGame();
         sync();
     });
-    // The dice group draws its focus frame over the dice; it comes last in the Tab order.
-    m_diceGroup->raise();
+    // The dice group, made after the dice and before the cup, draws its focus frame over the dice
+    // and beneath the cup; it comes last in the Tab order.
     setTabOrder(m_newGame, m_diceGroup);
 }
 

@@ -37,6 +37,14 @@ struct Program : test::Program {
         ASSERT_EQ(m().Player, Side::Me);
         ASSERT_EQ(m().RollCount, 1);
     }
+    // The high-score screen entering a result of 250 to 180: the name prompt's box.
+    QLineEdit* namePrompt() {
+        app->program().UserFinal = "250";
+        app->program().PCFinal = "180";
+        app->openScores();
+        settle();
+        return front()->findChild<QLineEdit*>("NameBox");
+    }
     void rollBy(Qt::Key k) {
         const int count = m().RollCount;
         key(k);
@@ -368,11 +376,7 @@ TEST(ScreenReader, EveryScreenNamesItsControls) {
 
 TEST(ScreenReader, HighScoreRowsReadAsNameDateScore) {
     Program p;
-    p.app->program().UserFinal = "250";
-    p.app->program().PCFinal = "180";
-    p.app->openScores();
-    p.settle();
-    auto* box = p.front()->findChild<QLineEdit*>("NameBox");
+    auto* box = p.namePrompt();
     ASSERT_TRUE(box && box->isVisible());
     EXPECT_EQ(p.focus(), box);
     EXPECT_EQ(name(box), "You have a New High Score of 250. Type your name then click OK.") << "named by its prompt";
@@ -465,6 +469,8 @@ TEST(Keyboard, EnterPressesTheFocusedButtonOnEveryScreen) {
         EXPECT_EQ(clicked.count(), 1);
         p.settle();
     };
+    // The focus is drawn wherever the program puts it, not only once Tab has been pressed.
+    EXPECT_TRUE(p.window->testAttribute(Qt::WA_KeyboardFocusChange));
     p.questions.answer = false; // "Clear Scores" asks, and clears nothing
     for (const char* item : {"title", "mnuScores", "mnuOptions", "mnuInstr", "Support", "mnuAbout", "mnuNewGame"}) {
         const auto open = [&] {
@@ -490,11 +496,7 @@ TEST(Keyboard, EnterPressesTheFocusedButtonOnEveryScreen) {
 // (the box keeps its rule that "OK" is not its default button).
 TEST(Keyboard, EnterOnTheNamePromptsOkEntersTheName) {
     Program p;
-    p.app->program().UserFinal = "250";
-    p.app->program().PCFinal = "180";
-    p.app->openScores();
-    p.settle();
-    auto* box = p.front()->findChild<QLineEdit*>("NameBox");
+    auto* box = p.namePrompt();
     ASSERT_EQ(p.focus(), box);
     QTest::keyClicks(box, "Fred");
     p.key(Qt::Key_Return);
@@ -513,11 +515,7 @@ TEST(Keyboard, EnterOnTheNamePromptsOkEntersTheName) {
 // screen reader reads.
 TEST(HighScores, ALongNameIsCutAtItsEndAndKeptWholeForTheReaderAndTheTooltip) {
     Program p;
-    p.app->program().UserFinal = "250";
-    p.app->program().PCFinal = "180";
-    p.app->openScores();
-    p.settle();
-    auto* box = p.front()->findChild<QLineEdit*>("NameBox");
+    auto* box = p.namePrompt();
     QTest::keyClicks(box, "Christopher Johnson-Smythe");
     QTest::mouseClick(p.front()->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     p.settle();
