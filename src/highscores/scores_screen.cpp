@@ -1,6 +1,7 @@
 #include "highscores/scores_screen.h"
 
 #include "highscores/score_file.h"
+#include "platform/announcer.h"
 #include "platform/palette.h"
 #include "platform/ui_units.h"
 
@@ -181,6 +182,9 @@ void frmScores::refresh() {
 
     m_nameLabel->setText(q(m_model.NameLabel));
     if (m_nameBox->text() != q(m_model.NameBox)) m_nameBox->setText(q(m_model.NameBox));
+    // The prompt is said when it appears: a screen reader that finds the name box's text changed
+    // before the box takes the focus says nothing of the box.
+    if (m_model.promptVisible && !m_nameLabel->isVisibleTo(this)) Announcer::of(this).say(m_nameLabel->text());
     m_nameLabel->setVisible(m_model.promptVisible);
     m_nameBox->setVisible(m_model.promptVisible);
     m_okButton->setVisible(m_model.promptVisible);
