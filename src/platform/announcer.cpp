@@ -8,11 +8,14 @@ namespace quintabble {
 
 namespace {
 
-// The unseen notification: its name is the sentence to say.
+// An unseen notification: its name is the sentence to say.
 class Notification final : public QWidget {
 public:
-    explicit Notification(QWidget* parent) : QWidget(parent) {}
-    QString sentence;
+    Notification(QWidget* parent, QString sentence) : QWidget(parent), sentence(std::move(sentence)) {
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    const QString sentence;
 };
 
 class NotificationAccessible final : public QAccessibleWidget {
@@ -65,9 +68,6 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_note = new Notification(this);
-    m_note->setGeometry(0, 0, 0, 0);
-    m_note->hide();
     show();
 
     m_timer.setSingleShot(true);
@@ -92,11 +92,13 @@ void Announcer::flush() {
     if (m_parts.isEmpty()) return;
     const QString text = joinedParts(m_parts);
     m_parts.clear();
-    // Shown anew, the notification is spoken with its new name.
-    auto* note = static_cast<Notification*>(m_note);
-    note->hide();
-    note->sentence = text;
+    // A notification of its own for every utterance: a screen reader that is behind asks for the
+    // name when it comes to the event, and finds the sentence of that event, not a later one's.
+    // The last few stay for it to ask.
+    auto* note = new Notification(this, text);
     note->show();
+    m_notes.append(note);
+    while (m_notes.size() > kNotesKept) delete m_notes.takeFirst();
     emit said(text);
 }
 

@@ -3,8 +3,8 @@
 // the computer's moves, a hint. Orca speaks an object of the role "notification" when it is shown
 // (and, inside a status bar, without naming the role); a changed name or description it speaks
 // only for the object with the focus, and Qt 6.4 sends those two events in a form Orca cannot
-// speak at all. So a sentence is spoken by giving an unseen notification, inside an unseen status
-// bar of the window, that sentence as its name and showing it anew.
+// speak at all. So a sentence is spoken by showing an unseen notification, inside an unseen status
+// bar of the window, with that sentence as its name.
 //
 // Each utterance cuts the one before it short, so the parts said within a moment of each other
 // are joined into one. Right after the focus has moved, the utterance waits a little longer: what
@@ -43,7 +43,9 @@ public:
 private:
     explicit Announcer(QWidget* window);
 
-    QWidget* m_note = nullptr;
+    // The notifications of the last utterances, the newest last.
+    static constexpr int kNotesKept = 16;
+    QList<QWidget*> m_notes;
     QStringList m_parts;
     QTimer m_timer;
     QElapsedTimer m_sinceFocus;
