@@ -97,6 +97,7 @@ public:
     explicit ReadableText(QWidget* parent) : QLabel(parent) {
         setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         setFocusPolicy(Qt::StrongFocus); // after the flags, which would make it click focus only
+        setMargin(3);                    // the text clear of the focus frame
     }
 
 protected:
