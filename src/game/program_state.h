@@ -1,7 +1,9 @@
 #pragma once
 // Values shared by the whole program: the result of a finished game on its way to the
-// high-score screen, the name last typed for a high score, and the changes of the high-score
-// table that could not be written yet.
+// high-score screen, the name last typed for a high score, the changes of the high-score
+// table that could not be written yet, and the game's pace.
+
+#include "game/pace.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@ struct ProgramState {
     // keeps them, the next write of the table makes them first, and the program tries them once
     // more as it ends. They outlive the high-score screen.
     std::vector<ScoreChange> unsavedScores = {};
+    // How long the game's pauses and animations take; read at every pause.
+    Pace pace = Pace::Normal;
 };
 
 } // namespace quintabble

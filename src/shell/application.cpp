@@ -5,7 +5,6 @@
 #include "shell/product.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QTimer>
 
 #include <cmath>
@@ -36,6 +35,13 @@ Application::Application(ShellServices services)
     connect(&m_window, &frmMain::reviewChosen, this, [this] { openReview(); });
     connect(&m_window, &frmMain::placesChanged, this, &Application::placeChildren);
     connect(&m_window, &frmMain::closed, this, &Application::end);
+    m_program.pace = savedPace(m_services.settings);
+    // The focus is shown wherever the program puts it, not only once the player has pressed Tab.
+    m_window.setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == &m_window && !m_window.testAttribute(Qt::WA_KeyboardFocusChange))
+            m_window.setAttribute(Qt::WA_KeyboardFocusChange);
+    });
 }
 
 Application::~Application() {
@@ -77,9 +83,15 @@ void Application::showScreen(ChildScreen* screen) {
     connect(screen, &ChildScreen::closing, this, &Application::restackScreens);
     screen->move(placeFor(screen));
     screen->show();
-    screen->raise();
+    if (m_openingBeneath) {
+        screen->stackUnder(m_openingBeneath);
+    } else {
+        screen->raise();
+        // The screen puts the focus where its opening leaves it (the name box of a new high
+        // score) before it counts as the one in front: the focus moves once.
+        screen->opened();
+    }
     restackScreens();
-    screen->opened();
 }
 
 void Application::bringToFront(ChildScreen* screen) {
@@ -130,8 +142,12 @@ frmGame* Application::openGame() {
     // When a game ends its review opens, and the high-score screen over it: the result and the name
     // come first; the review of the game is there when the high scores close.
     connect(screen, &frmGame::gameOver, this, [this] {
+        // The review opens beneath them, without the focus: it takes the focus when the high
+        // scores close (its opening only puts the focus on its "Return").
+        ChildScreen* scores = openScores();
+        m_openingBeneath = scores;
         openReview();
-        openScores();
+        m_openingBeneath = nullptr;
     });
     connect(screen, &frmGame::coachStateChanged, this, &Application::updateCoachItems);
     screen->setCoach(&coach());
@@ -184,7 +200,7 @@ void Application::end() {
     if (m_coach) m_coach->stop();
     emit programEnded();
     // The window goes at once; the process stays only while the door is heard shutting.
-    QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(closingSoundMs, qApp, &QApplication::quit);
 }
 
 void Application::keepBeforeSessionEnds() {
@@ -212,7 +228,7 @@ ChildScreen* Application::openScores() {
                 m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram());
 }
 ChildScreen* Application::openOptions() {
-    return open(m_options, m_services.sound, m_services.settings,
+    return open(m_options, m_services.sound, m_program, m_services.settings,
                 static_cast<int>(std::lround(m_services.placing.scale * 100)));
 }
 ChildScreen* Application::openInstructions() { return open(m_instructions); }

@@ -131,6 +131,8 @@ private:
     // After the clock, random source and program state: the screens in it use them to the end.
     frmMain m_window;
     QPointer<ChildScreen> m_front;
+    // A screen opens beneath this one: it neither takes the focus nor runs its opening.
+    QPointer<ChildScreen> m_openingBeneath;
     bool m_ended = false;
 
     QPointer<frmGame> m_game;
