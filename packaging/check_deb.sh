@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a temporary folder and checks its dependencies and
-# contents (the game under /usr with its launcher in /usr/games, desktop entry, icons, metadata,
-# manual page, copyright and changelog, stripped programs), then runs lintian on it, which must
-# report no error and no warning.
+# contents (the game in /usr/lib/quintabble with its launcher in /usr/games, the sounds under
+# /usr/share, desktop entry, icons, metadata, manual page, copyright and changelog, stripped
+# programs, no maintainer scripts), then runs lintian --pedantic on it, which must report nothing
+# but the tags the README names and explains.
 #
 #   check_deb.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -24,8 +25,8 @@ echo "built $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-liberation; do
-    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+for package in libc6 libstdc++6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-liberation; do
+    grep -Eq "(^|, )${package//+/\\+}( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 # Every library that a packaged program links comes from a package named in Depends, or from a
 # package that one of those depends on (Qt's own libraries bring OpenGL and networking with them).
@@ -55,7 +56,10 @@ for path in ./usr/games/quintabble ./usr/share/applications/$app_id.desktop \
     ./usr/share/man/man6/quintabble.6.gz ./usr/share/doc/quintabble/copyright ./usr/share/doc/quintabble/changelog.gz; do
     grep -q " $path\( \|$\)" <<<"$contents" || fail "package lacks $path"
 done
-grep -Eq ' \./usr/lib/[^ ]*quintabble/quintabble$' <<<"$contents" || fail "package lacks the game in its program directory"
+grep -Eq ' \./usr/lib/quintabble/quintabble$' <<<"$contents" || fail "package lacks the game in /usr/lib/quintabble"
+grep -Eq ' \./usr/share/quintabble/sounds/title\.wav$' <<<"$contents" || fail "package lacks the sounds in /usr/share/quintabble"
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'post|pre' || true)
+[ -z "$scripts" ] || fail "package has maintainer scripts: $scripts"
 while IFS= read -r -d '' file; do
     head -c 4 "$file" | grep -q $'\x7fELF' || continue
     readelf -S "$file" | grep -q '\.debug_info' && fail "${file#"$out/root"} is not stripped"
@@ -63,9 +67,12 @@ done < <(find "$out/root" -type f -print0)
 
 # Debian's own checks of the package.
 if command -v lintian >/dev/null; then
-    report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
-    if grep -Eq '^[EW]: ' <<<"$report"; then fail "lintian:"$'\n'"$report"
-    else echo "lintian: no error, no warning${report:+ ($(wc -l <<<"$report") other notes)}"; fi
+    report=$(lintian --pedantic --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+    # The tags the README explains: none at present.
+    accepted='^$'
+    unexplained=$(grep -E '^[EWIPX]: ' <<<"$report" | grep -Ev "$accepted" || true)
+    if [ -n "$unexplained" ]; then fail "lintian --pedantic:"$'\n'"$report"
+    else echo "lintian --pedantic: nothing to report${report:+ but: $report}"; fi
 else
     fail "lintian is not installed"
 fi

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks the installed layout: the program
-# directory with the game (and, where the build has them, its sounds and the engine tool) and the
-# mark of an installed copy, the launcher on the PATH, the desktop entry, the icons, the AppStream
-# metadata, which must pass their validators, the manual page, the copyright and the changelog.
+# directory with the game (and, where the build has it, the engine tool) and the mark of an
+# installed copy, the sounds under share/, the launcher on the PATH, the desktop entry, the icons,
+# the AppStream metadata, which must pass their validators, the manual page (naming the folders
+# this install made), the copyright and the changelog.
 #
-#   check_install.sh BUILD_DIR PROGRAM_DIR LAUNCHER_DIR APP_ID ICON_SIZE...
+#   check_install.sh BUILD_DIR PROGRAM_DIR SOUNDS_DIR LAUNCHER_DIR APP_ID ICON_SIZE...
 set -euo pipefail
-build=$1 program_dir=$2 launcher_dir=$3 app_id=$4
-shift 4
+build=$1 program_dir=$2 sounds_dir=$3 launcher_dir=$4 app_id=$5
+shift 5
 sizes=("$@")
 
 prefix=$(mktemp -d)
@@ -19,6 +20,7 @@ pass() { echo "ok: $*"; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 case $program_dir in /*) program="$prefix$program_dir" ;; *) program="$prefix/$program_dir" ;; esac
+case $sounds_dir in /*) sounds="$prefix$sounds_dir" ;; *) sounds="$prefix/$sounds_dir" ;; esac
 
 # The program directory.
 if [ -f "$program/quintabble" ] && [ -x "$program/quintabble" ]; then pass "game in $program_dir"
@@ -28,9 +30,10 @@ if [ -x "$build/quintabble-sim" ]; then
 fi
 if compgen -G "$build/sounds/*.wav" >/dev/null; then
     for wav in "$build"/sounds/*.wav; do
-        [ -f "$program/sounds/$(basename "$wav")" ] || fail "sound $(basename "$wav") not installed in sounds/"
+        [ -f "$sounds/$(basename "$wav")" ] || fail "sound $(basename "$wav") not installed in $sounds_dir"
     done
-    pass "sounds/ holds the build's $(ls "$build"/sounds/*.wav | wc -l) wave files"
+    pass "$sounds_dir holds the build's $(ls "$build"/sounds/*.wav | wc -l) wave files"
+    [ -e "$program/sounds" ] && fail "sounds/ installed in the program directory"
 fi
 if [ -f "$program/quintabble.installed" ]; then pass "the program directory is marked as an installed copy's"
 else fail "no quintabble.installed in $program_dir"; fi
@@ -86,11 +89,19 @@ pass "icons checked at ${sizes[*]}"
 # The AppStream metadata.
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 if [ -f "$metainfo" ]; then
-    if out=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1); then pass "metainfo validates"
-    else fail "appstreamcli validate: $out"; fi
+    # Pedantic: nothing is left but the notes the README names and explains (the id keeps the
+    # capital letter of the desktop entry's name, com.kelvoran.Quintabble).
+    accepted_appstream='^P: [^ ]+ cid-contains-uppercase-letter '
+    out=$(appstreamcli validate --pedantic --no-net --explain "$metainfo" 2>&1 || true)
+    unexplained=$(grep -E '^[EWIP]: ' <<<"$out" | grep -vE "$accepted_appstream" || true)
+    if [ -z "$unexplained" ] && grep -q 'Validation was successful' <<<"$out"; then pass "metainfo validates (pedantic)"
+    else fail "appstreamcli validate --pedantic: $out"; fi
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $app_id.desktop"
-    for shot in title game instructions about support; do
+    # The default screenshot is a game in play; the coach's hint and review are shown.
+    default_shot=$(grep -A3 '<screenshot type="default">' "$metainfo" | grep -o '[^/>]*\.png</image>' || true)
+    [ "$default_shot" = "choosing.png</image>" ] || fail "the default screenshot is not a game in play: $default_shot"
+    for shot in choosing hint review; do
         grep -q "/$shot.png</image>" "$metainfo" || fail "metainfo lacks the screenshot $shot.png"
     done
     # Every screenshot it names is one of the pictures in docs/screenshots.
@@ -103,8 +114,12 @@ if [ -f "$metainfo" ]; then
     latest_version=$(sed -n '1s/^quintabble (\([^)]*\)).*/\1/p' "$changelog")
     latest_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$changelog" | head -1)" +%Y-%m-%d)
     first_release=$(grep -o '<release [^>]*>' "$metainfo" | head -1)
-    [ "$first_release" = "<release version=\"$latest_version\" date=\"$latest_date\"/>" ] ||
+    [ "$first_release" = "<release version=\"$latest_version\" date=\"$latest_date\">" ] ||
         fail "metainfo's first release '$first_release' is not the changelog's $latest_version of $latest_date"
+    # Its notes are the changelog entry's items, as many.
+    items=$(sed -n '/^ -- /q; /^  \* /p' "$changelog" | wc -l)
+    notes=$(sed -n '/<release /,/<\/release>/p' "$metainfo" | sed '/<\/release>/q' | grep -c '<li>' || true)
+    [ "$items" -gt 0 ] && [ "$notes" = "$items" ] || fail "the first release lists $notes notes for the changelog's $items items"
 else
     fail "no metainfo $app_id.metainfo.xml"
 fi
@@ -116,6 +131,10 @@ if [ -f "$man" ]; then
         [ -z "$out" ]; then pass "manual page quintabble(6) formats without a warning"
     else fail "manual page: $out"; fi
     zcat "$man" | grep -qF -- '\-\-version' || fail "the manual page does not name --version"
+    # The folders it names are the ones this install made.
+    for folder in "$program" "$sounds"; do
+        zcat "$man" | grep -qxF ".I ${folder%/}/" || fail "the manual page does not name ${folder#"$prefix"}"
+    done
 else
     fail "no manual page share/man/man6/quintabble.6.gz"
 fi

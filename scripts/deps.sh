@@ -13,11 +13,12 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building and playing need.
+# What building and playing need (qt6-wayland: the game's window where only Wayland can be opened;
+# libxcb1-dev: the game reads the window manager's close request where Qt would drop it).
 QUINTABBLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-    libgl-dev fonts-liberation)
-# What the tests need on top (libxcb1-dev for the window-map tool that watches the installed game
-# start; PulseAudio for the recorded sound check; lintian and man-db for the Debian package and
-# its manual page).
+    qt6-wayland libgl-dev libxcb1-dev fonts-liberation)
+# What the tests need on top (Xvfb for the window-map tool that watches the installed game start
+# and for the tests on a real X server; PulseAudio for the recorded sound check; lintian and man-db
+# for the Debian package and its manual page).
 QUINTABBLE_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth clang libclang-rt-14-dev appstream
-    desktop-file-utils libxcb1-dev pulseaudio pulseaudio-utils python3 clang-format lintian man-db dpkg-dev)
+    desktop-file-utils pulseaudio pulseaudio-utils python3 clang-format lintian man-db dpkg-dev)

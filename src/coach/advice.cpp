@@ -3,6 +3,7 @@
 #include "coach/turn_solver.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace quintabble::coach {
@@ -27,6 +28,36 @@ const std::array<std::set<long>, 17>& possibleScores() {
 
 bool plainDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Choices of equal worth come out of the table's single-precision sums up to a few hundred-
+// thousandths apart, in no particular order (measured: at most 6.1e-5 in 1,000,000 positions of
+// optimal play, bench/advice_ties). Worths closer than this count as equal: four times that
+// rounding, and far below any difference a player could notice.
+constexpr double kEqualWorth = 1.0 / 4096;
+
+int heldCount(const Choice& choice) {
+    return static_cast<int>(std::count(choice.hold.begin(), choice.hold.end(), true));
+}
+
+// `list`, given in the fixed order of equal worth, best first: each run of choices within
+// kEqualWorth of the best of the run keeps that order.
+std::vector<Choice> byWorth(const std::vector<Choice>& list) {
+    std::vector<std::size_t> place(list.size());
+    std::iota(place.begin(), place.end(), std::size_t(0));
+    std::stable_sort(place.begin(), place.end(),
+                     [&list](std::size_t a, std::size_t b) { return list[a].expected > list[b].expected; });
+    for (auto run = place.begin(); run != place.end();) {
+        const double floor = list[*run].expected - kEqualWorth;
+        const auto end =
+            std::find_if(run, place.end(), [&list, floor](std::size_t i) { return list[i].expected < floor; });
+        std::sort(run, end);
+        run = end;
+    }
+    std::vector<Choice> sorted;
+    sorted.reserve(list.size());
+    for (const std::size_t i : place) sorted.push_back(list[i]);
+    return sorted;
 }
 
 int rollIndexOf(const Dice& dice) { return DiceSets::instance().indexOf(FaceCounts(dice)) - kFirstRoll; }
@@ -62,7 +93,7 @@ ColumnReading readColumn(const Column& column) {
 }
 
 TurnAdvisor::TurnAdvisor(const StrategyTable& table, const ColumnReading& column)
-    : m_solver(std::make_unique<detail::TurnSolver<1>>()), m_state(column.state), m_scored(column.scored),
+    : m_solver(std::make_unique<detail::TurnSolver<1, float>>()), m_state(column.state), m_scored(column.scored),
       m_expected(double(column.scored) + table.value(column.state)) {
     const auto rest = [&table](const CardState& s) { return static_cast<float>(table.value(s)); };
     m_solver->prepare(m_state.filled, m_state.extraBonusReady, {m_state.upper}, rest);
@@ -72,11 +103,13 @@ TurnAdvisor::TurnAdvisor(const StrategyTable& table, const ColumnReading& column
 TurnAdvisor::~TurnAdvisor() = default;
 
 int TurnAdvisor::bestLine(int r) const {
-    int best = 0;
+    // The best value first; of lines of equal worth, the lower line.
+    float top = 0;
     for (const int line : kScorableLines)
-        if (!m_state.isFilled(line) && (best == 0 || m_solver->lineValue(line, r, 0) > m_solver->lineValue(best, r, 0)))
-            best = line;
-    return best;
+        if (!m_state.isFilled(line)) top = std::max(top, m_solver->lineValue(line, r, 0));
+    for (const int line : kScorableLines)
+        if (!m_state.isFilled(line) && m_solver->lineValue(line, r, 0) >= double(top) - kEqualWorth) return line;
+    return 0;
 }
 
 double TurnAdvisor::lineExpected(const Dice& dice, int line) const {
@@ -92,6 +125,7 @@ std::vector<Choice> TurnAdvisor::choices(const Dice& dice, int roll) const {
     if (m_state.finished()) return list;
     const int r = rollIndexOf(dice);
     if (roll >= 3) {
+        // Lines in their order: of equal worth, the lower line first.
         for (const int line : kScorableLines)
             if (!m_state.isFilled(line))
                 list.push_back(Choice{{true, true, true, true, true}, line, lineExpected(dice, line)});
@@ -107,14 +141,11 @@ std::vector<Choice> TurnAdvisor::choices(const Dice& dice, int roll) const {
             if (kept >= kFirstRoll) choice.line = bestLine(r);
             list.push_back(choice);
         }
-        // Among equal worth, more dice held first.
-        std::stable_sort(list.begin(), list.end(), [](const Choice& a, const Choice& b) {
-            return std::count(a.hold.begin(), a.hold.end(), true) > std::count(b.hold.begin(), b.hold.end(), true);
-        });
+        // Of equal worth, more dice held first.
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Choice& a, const Choice& b) { return heldCount(a) > heldCount(b); });
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Choice& a, const Choice& b) { return a.expected > b.expected; });
-    return list;
+    return byWorth(list);
 }
 
 Choice TurnAdvisor::best(const Dice& dice, int roll) const {

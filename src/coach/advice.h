@@ -17,7 +17,7 @@
 namespace quintabble::coach {
 
 namespace detail {
-template <int Lanes> class TurnSolver;
+template <int Lanes, class Value> class TurnSolver;
 }
 
 // A column as the coach sees it.
@@ -53,7 +53,8 @@ public:
     // Every different choice after roll 1, 2 or 3 with these dice, best first. After rolls 1
     // and 2 a choice is a set of dice to keep (holding them all ends the rolling and scores the
     // best line); after roll 3 it is a line. Choices of equal worth keep a fixed order: more dice
-    // held first, lower lines first.
+    // held first, lower lines first. Worths closer than a quarter of a thousandth of a point (the
+    // table's rounding) are equal.
     // A full column has none.
     std::vector<Choice> choices(const Dice& dice, int roll) const;
     Choice best(const Dice& dice, int roll) const;
@@ -64,7 +65,7 @@ public:
 
 private:
     int bestLine(int rollIndex) const;
-    std::unique_ptr<detail::TurnSolver<1>> m_solver;
+    std::unique_ptr<detail::TurnSolver<1, float>> m_solver;
     CardState m_state;
     long m_scored = 0;
     double m_expected = 0;

@@ -164,7 +164,7 @@ std::optional<StrategyTable> StrategyTable::compute(const BuildOptions& options)
         const std::vector<std::uint16_t>& masks = layers[layer];
         std::atomic<std::size_t> next{0};
         const auto work = [&](bool reporter) {
-            auto solver = std::make_unique<detail::TurnSolver<kLanes>>();
+            auto solver = std::make_unique<detail::TurnSolver<kLanes, float>>();
             for (std::size_t i = next++; i < masks.size() && !stopped(); i = next++) {
                 const std::uint16_t filled = masks[i];
                 const std::uint64_t subtotals = subtotalsOf(filled);

@@ -8,6 +8,9 @@
 // A lane is one state of a group that shares the scored lines and the five-of-a-kind state and
 // differs only in the upper subtotal: the work is the same for each, so the table solves eight
 // at once and the compiler turns each step into vector instructions. Advice solves one.
+//
+// The table works in single precision (`Value` float); a solver in double precision shows how far
+// that rounding goes (bench/advice_ties).
 
 #include "coach/card_state.h"
 #include "coach/dice_sets.h"
@@ -48,9 +51,9 @@ private:
     }
 };
 
-template <int Lanes> class TurnSolver {
+template <int Lanes, class Value> class TurnSolver {
 public:
-    using Level = float[kDiceSets][Lanes];
+    using Level = Value[kDiceSets][Lanes];
 
     // Sets up a group of states: the scored lines, the five-of-a-kind state and one upper
     // subtotal per lane. `rest(CardState)` is the value of a state after this turn.
@@ -65,7 +68,7 @@ public:
                 for (int j = 0; j < Lanes; ++j) {
                     const int points = f * c;
                     const bool bonus = upper[j] < kUpperBonusThreshold && upper[j] + points >= kUpperBonusThreshold;
-                    m_upperScore[f][c][j] = static_cast<float>(points + (bonus ? kUpperBonus : 0)) +
+                    m_upperScore[f][c][j] = static_cast<Value>(points + (bonus ? kUpperBonus : 0)) +
                                             rest(CardState{after, upperAfter(upper[j], points), extraBonusReady});
                 }
         }
@@ -83,16 +86,16 @@ public:
 
     // The value of scoring `line` with roll r (0..251), points and bonuses included, plus what
     // the rest of the game is then worth.
-    float lineValue(int line, int r, int j) const {
+    Value lineValue(int line, int r, int j) const {
         const RollPoints& p = RollPoints::instance();
         // A further five of a kind earns the extra bonus whatever line it is scored on, and is a
         // joker on the straights.
         const bool joker = m_extraBonusReady && p.five[r];
-        const float extra = joker ? static_cast<float>(kExtraBonus) : 0.0f;
+        const Value extra = joker ? static_cast<Value>(kExtraBonus) : Value(0);
         if (isUpperLine(line)) return extra + m_upperScore[line][p.count[r][line]][j];
         if (line == kFiveOfAKindLine) return extra + (p.five[r] ? m_fiveRest[j] : m_lowerRest[line - 10][j]);
-        const float points =
-            joker ? static_cast<float>(linePoints(line, DiceSets::instance()[kFirstRoll + r].counts, true))
+        const Value points =
+            joker ? static_cast<Value>(linePoints(line, DiceSets::instance()[kFirstRoll + r].counts, true))
                   : p.lower[line - 10][r];
         return extra + points + m_lowerRest[line - 10][j];
     }
@@ -115,10 +118,10 @@ public:
     // The turn's value before the first roll.
     double start(int j) const { return m_start[j]; }
     // A finished roll (set index i >= kFirstRoll): its best line.
-    float scored(int i, int j) const { return m_keep2[i][j]; }
+    Value scored(int i, int j) const { return m_keep2[i][j]; }
     // Dice held before roll 2 (`roll` 1) or roll 3 (`roll` 2), the rest rolled.
     // Holding all five means standing on them: they are scored now.
-    float held(int roll, int i, int j) const {
+    Value held(int roll, int i, int j) const {
         if (i >= kFirstRoll) return scored(i, j);
         return roll == 1 ? m_keep1[i][j] : m_keep2[i][j];
     }
@@ -129,13 +132,13 @@ private:
         const RollPoints& p = RollPoints::instance();
         auto* roll3 = &m_keep2[kFirstRoll];
         for (int r = 0; r < kRolls; ++r)
-            for (int j = 0; j < Lanes; ++j) roll3[r][j] = -std::numeric_limits<float>::infinity();
+            for (int j = 0; j < Lanes; ++j) roll3[r][j] = -std::numeric_limits<Value>::infinity();
         for (int line = 10; line <= 16; ++line) {
             if (isFilled(line)) continue;
-            const float* rest = m_lowerRest[line - 10];
+            const Value* rest = m_lowerRest[line - 10];
             if (line == kFiveOfAKindLine) {
                 for (int r = 0; r < kRolls; ++r) {
-                    const float* value = p.five[r] ? m_fiveRest : rest;
+                    const Value* value = p.five[r] ? m_fiveRest : rest;
                     for (int j = 0; j < Lanes; ++j) roll3[r][j] = std::max(roll3[r][j], value[j]);
                 }
                 continue;
@@ -147,7 +150,7 @@ private:
         for (int f = 1; f <= kFaces; ++f) {
             if (isFilled(f)) continue;
             for (int r = 0; r < kRolls; ++r) {
-                const float* value = m_upperScore[f][p.count[r][f]];
+                const Value* value = m_upperScore[f][p.count[r][f]];
                 for (int j = 0; j < Lanes; ++j) roll3[r][j] = std::max(roll3[r][j], value[j]);
             }
         }
@@ -156,7 +159,7 @@ private:
         for (int f = 1; f <= kFaces; ++f) {
             const int r = p.fiveRoll[f];
             for (int j = 0; j < Lanes; ++j) {
-                float best = -std::numeric_limits<float>::infinity();
+                Value best = -std::numeric_limits<Value>::infinity();
                 for (const int line : kScorableLines)
                     if (!isFilled(line)) best = std::max(best, lineValue(line, r, j));
                 roll3[r][j] = best;
@@ -171,10 +174,10 @@ private:
         const DiceSets& sets = DiceSets::instance();
         for (int i = kFirstRoll - 1; i >= 0; --i) {
             const DiceSet& set = sets[i];
-            float sum[Lanes] = {};
+            Value sum[Lanes] = {};
             for (int f = 1; f <= kFaces; ++f)
                 for (int j = 0; j < Lanes; ++j) sum[j] += level[set.plusDie[f]][j];
-            for (int j = 0; j < Lanes; ++j) level[i][j] = sum[j] * (1.0f / 6.0f);
+            for (int j = 0; j < Lanes; ++j) level[i][j] = sum[j] * (Value(1) / Value(6));
         }
     }
 
@@ -192,9 +195,9 @@ private:
 
     std::uint16_t m_filled = 0;
     bool m_extraBonusReady = false;
-    float m_upperScore[kFaces + 1][kDiceInHand + 1][Lanes] = {};
-    float m_lowerRest[kLowerLines][Lanes] = {};
-    float m_fiveRest[Lanes] = {};
+    Value m_upperScore[kFaces + 1][kDiceInHand + 1][Lanes] = {};
+    Value m_lowerRest[kLowerLines][Lanes] = {};
+    Value m_fiveRest[Lanes] = {};
     alignas(64) Level m_keep2 = {}; // rolls: scored now; smaller sets: held before roll 3
     alignas(64) Level m_best2 = {};
     alignas(64) Level m_keep1 = {}; // rolls: after roll 2; smaller sets: held before roll 2

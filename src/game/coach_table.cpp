@@ -1,8 +1,6 @@
 #include "game/coach_table.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
+#include "platform/base_folders.h"
 
 namespace quintabble {
 
@@ -15,8 +13,7 @@ CoachTable::CoachTable(std::filesystem::path file, QObject* parent) : QObject(pa
 CoachTable::~CoachTable() = default;
 
 std::filesystem::path CoachTable::defaultFile() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return QFile::encodeName(QDir(folder + "/Quintabble").filePath(coach::kTableFileName)).toStdString();
+    return userBaseFolder(BaseFolder::Cache) / "Quintabble" / coach::kTableFileName;
 }
 
 void CoachTable::request() { m_loader.start(); }

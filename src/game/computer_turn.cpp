@@ -19,6 +19,7 @@ Task<> Game::PCTurn() {
     GameScreenModel& m = m_model;
 
     // Start of the turn.
+    m_computersTurn = true;
     for (const int r : kScorableLines) m.Choice[r].checked = false;
     m.Player = Side::PC;
     m.Message[1] = "*****    PC's  TURN    *****"sv;
@@ -33,6 +34,7 @@ Task<> Game::PCTurn() {
         m.Message[4] = kRollMessages[m.RollCount];
         co_await ShakeAndRoll();
         recordRoll(turn);
+        tell(News::Rolled);
         co_await pause(1.0);
         // The assessment and the decision: all markers hidden, then the new ones shown at once.
         const Decision decision = decide(m.card.PCScore, m.DiceValue, static_cast<Roll>(m.RollCount), m.Round);
@@ -48,6 +50,7 @@ Task<> Game::PCTurn() {
         if (m.RollCount != 3) {
             recordHold(turn);
             m.Message[2] = m.heldCount() == 0 ? "HOLDING NONE"sv : ""sv;
+            tell(News::Kept);
         }
         if (onComputerRollDone) onComputerRollDone();
         if (m.SelectedLine != 0) break;
@@ -62,6 +65,7 @@ Task<> Game::PCTurn() {
     if (m.LineScore == 50 || m.ExtraBonus == 100) PlaySound(sounds::tada);
     co_await AnimateArrow(m.SelectedLine);
     co_await pause(1.2);
+    m_computersTurn = false;
 }
 
 } // namespace quintabble

@@ -39,7 +39,7 @@ Task<> Game::CupShake() {
     // Starts with Cup(1) already in place and shown; lasts 0.7 + 6 x 0.32 + 0.3 = 2.92 s.
     PlaySound(sounds::shakedice);
     co_await pause(0.7);
-    co_await m_scheduler.frames<&Game::cupFrame>(0, 11, 0.16, this);
+    co_await m_scheduler.frames<&Game::cupFrame>(0, 11, paced(0.16), this);
     m_model.Cup.picture = 2;
     co_await pause(0.3);
 }
@@ -89,7 +89,7 @@ Task<> Game::ShakeAndRoll() {
     co_await CupShake();
     m_model.Cup.visible = false;
     PlaySound(sounds::RollDice);
-    co_await m_scheduler.frames<&Game::tumbleFrame>(m_tumbles.first, m_tumbles.last, 0.05, this);
+    co_await m_scheduler.frames<&Game::tumbleFrame>(m_tumbles.first, m_tumbles.last, paced(0.05), this);
 }
 
 Task<> Game::RollOneDie(int n) {
@@ -118,7 +118,7 @@ Task<> Game::AnimateArrow(int row) {
     // Seven pixels towards the computer's cell and back, eight times, ending where it started.
     m_arrowRow = row;
     m_arrowX = arrow.x;
-    co_await m_scheduler.frames<&Game::arrowFrame>(1, 16, 0.08, this);
+    co_await m_scheduler.frames<&Game::arrowFrame>(1, 16, paced(0.08), this);
 }
 
 } // namespace quintabble

@@ -28,6 +28,7 @@ void Game::resetBetweenGames() {
     // arrow stands.
     for (int r = 1; r <= kArrows; ++r) m_model.Arrow[r].x = GameScreenModel::kArrowHomeX;
     m_choosing = false;
+    m_computersTurn = false;
 }
 
 bool Game::playerToDecide() const {
@@ -87,6 +88,7 @@ void Game::pressHold(int die) {
     if (die < 1 || die > kDice || !m_model.Hold[die].visible) return;
     ++m_inputCount;
     m_model.setUserHold(die, !m_model.isHeld(die));
+    tell(News::Held, die);
     // The next key press rolls.
     m_model.giveFocus(GameFocus::RollDice);
     m_scheduler.notify();

@@ -39,6 +39,12 @@ public:
     // Called at the end of each of the computer's rolls, with the markers and message line 2 as
     // the watcher sees them until the next roll. For the engine tool; empty in the game.
     std::function<void()> onComputerRollDone;
+    // What a player who follows the game by ear is told besides the message lines, told as it
+    // happens, with the model as it stands then: the dice of a roll (either side's, `Player`
+    // says whose), the dice the computer keeps after a roll, a die the player holds or lets go
+    // (`die`), the final totals.
+    enum class News { Rolled, Kept, Held, Result };
+    std::function<void(News news, int die)> onNews;
 
     // The screen's load step: random resting dice, arrows, focus on "NEW GAME".
     // Seeding the random source is the caller's (it owns the source).
@@ -95,8 +101,11 @@ public:
     Task<> AnimateArrow(int row);
     void HideArrows();
 
-    // Pause of at least `seconds`; the UI stays live.
-    Scheduler::PauseAwaiter pause(double seconds) { return m_scheduler.pause(seconds); }
+    // Pause of at least `seconds` at the pace the player chose; the UI stays live.
+    Scheduler::PauseAwaiter pause(double seconds) { return m_scheduler.pause(paced(seconds)); }
+    // A pause or an animation frame of `seconds` at the chosen pace: the computer's turn may be
+    // quicker than the rest.
+    double paced(double seconds) const { return seconds * paceFactor(m_program.pace, m_computersTurn); }
     void PlaySound(SoundName name) { m_sound.PlaySound(name); }
 
 private:
@@ -122,6 +131,9 @@ private:
     // Frame i of 1..16 of the arrow's nudge: seven pixels towards the cell on odd frames.
     void arrowFrame(int i);
     void resetBetweenGames();
+    void tell(News news, int die = 0) {
+        if (onNews) onNews(news, die);
+    }
     // Starts the record of a new game; the room of the last game's turns is kept for the next.
     void startRecord() {
         m_record.user.clear();
@@ -148,6 +160,8 @@ private:
     int m_arrowRow = 0;
     int m_arrowX = 0;
     int m_inputCount = 0;
+    // The computer's turn is under way: its pauses follow the pace chosen for it.
+    bool m_computersTurn = false;
     coach::GameRecord m_record;
     bool m_keepRecord = true;
     std::optional<coach::GameRecord> m_lastGame;

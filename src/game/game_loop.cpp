@@ -58,6 +58,7 @@ void Game::AnnounceResult() {
         PlaySound(sounds::fart);
     }
     m.Message[2] = m.Message[3] = m.Message[4] = "";
+    tell(News::Result);
 }
 
 Task<> Game::whogoesfirst() {

@@ -1,6 +1,9 @@
 #include "game/game_screen.h"
 
+#include "game/game_words.h"
 #include "game/row_captions.h"
+#include "platform/accessible_role.h"
+#include "platform/announcer.h"
 #include "platform/palette.h"
 #include "platform/ui_units.h"
 
@@ -82,17 +85,37 @@ QString rowNote(int row) {
     return {};
 }
 
-const char* const kFaceWords[] = {"", "one", "two", "three", "four", "five", "six"};
+QString q(const std::string& text) { return QString::fromStdString(text); }
 
-// A changed text, announced for screen readers that follow it.
-void announceText(QLabel* label, const QString& old, const QString& text) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(label);
-    if (line && line->textInterface()) {
-        QAccessibleTextUpdateEvent changed(label, 0, old, text);
-        QAccessible::updateAccessibility(&changed);
+// The dice as one group, where the focus waits while they roll and while the computer plays: a
+// screen reader names it "Dice" and reads their faces; Tab reaches it at any time. It lies beneath
+// the dice and their buttons, lets every click through, and draws only the focus frame.
+class DiceGroup final : public QWidget {
+public:
+    explicit DiceGroup(QWidget* parent) : QWidget(parent) {
+        setAccessibleRole(this, QAccessible::Grouping);
+        setAccessibleName(QStringLiteral("Dice"));
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette::kFocusBlue, 2, Qt::DotLine));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+};
 
 // A mark of the coach's hint: a green frame around a die or a line, drawn over the screen. It
 // lets every click through to what it marks.
@@ -161,9 +184,18 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
     build();
     if (wakeSignal) connect(wakeSignal, &QtClock::woke, this, &frmGame::sync);
     m_game.onGameOver = [this] {
-        // Opening the next screen goes through the event loop, never from inside the game.
-        QMetaObject::invokeMethod(this, &frmGame::gameOver, Qt::QueuedConnection);
+        // Opening the next screen goes through the event loop, never from inside the game. Until
+        // it opens, the focus stays where it is: at the end of a game it moves once, to that screen.
+        m_gameOverPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_gameOverPending = false;
+                emit gameOver();
+            },
+            Qt::QueuedConnection);
     };
+    m_game.onNews = [this](Game::News news, int die) { tellNews(news, die); };
     // The load step: seed once, random resting dice, arrows, "NEW GAME" with the focus.
     m_random.reseedFromTimeOfDay();
     m_game.load();
@@ -206,7 +238,11 @@ void frmGame::build() {
             choice->setAccessibleDescription(rowNote(r));
             choice->hide();
             connect(choice, &QRadioButton::clicked, this, [this, r] {
+                // The line with the focus says its score itself: the message lines that say it
+                // again are not spoken.
+                const bool heard = m_choice[r]->hasFocus();
                 m_game.chooseLine(r);
+                if (heard) markMessagesHeard();
                 sync();
             });
             m_choice[r] = choice;
@@ -242,6 +278,10 @@ void frmGame::build() {
             sync();
         });
     }
+
+    m_diceGroup = new DiceGroup(this);
+    m_diceGroup->setObjectName("DiceGroup");
+    m_diceGroup->setGeometry(rectTw(5760, 0, 3720, 3975));
 
     m_cup = new PictureLabel(this);
     m_cup->setGeometry(rectTw(4560, 1860, 1950, 2400));
@@ -297,6 +337,9 @@ void frmGame::build() {
         m_game.pressNewGame();
         sync();
     });
+    // The dice group, made after the dice and before the cup, draws its focus frame over the dice
+    // and beneath the cup; it comes last in the Tab order.
+    setTabOrder(m_newGame, m_diceGroup);
 }
 
 void frmGame::refreshPictures() {
@@ -314,21 +357,23 @@ void frmGame::opened() {
 }
 
 QWidget* frmGame::focusTarget() const {
+    QWidget* target = nullptr;
     switch (m_game.model().focus) {
-    case GameFocus::NewGame: return m_newGame;
-    case GameFocus::RollDice: return m_rollDice;
-    case GameFocus::Lines: return lineTabStop();
-    case GameFocus::None: break;
+    case GameFocus::NewGame: target = m_newGame; break;
+    case GameFocus::RollDice: target = m_rollDice; break;
+    case GameFocus::Lines: target = lineTabStop(); break;
+    case GameFocus::Dice: break;
     }
-    return nullptr;
+    // A control the state names but does not show (yet): the dice.
+    return target && target->isVisibleTo(this) ? target : m_diceGroup;
 }
 
 template <class W> void frmGame::setShown(W* widget, bool shown) {
     if (widget->isVisibleTo(this) == shown) return;
-    // Hiding the control that has the focus: the focus stays on this screen, where keys do nothing,
-    // rather than passing on to whatever control comes next.
+    // Hiding the control that has the focus: the focus waits on the dice, where keys change
+    // nothing, rather than passing on to whatever control comes next.
     if (!shown && inFront() && window()->focusWidget() == widget) {
-        setFocus(Qt::OtherFocusReason);
+        m_diceGroup->setFocus(Qt::OtherFocusReason);
         m_focusLost = true;
     }
     widget->setVisible(shown);
@@ -372,14 +417,45 @@ void frmGame::keyPressEvent(QKeyEvent* event) {
     ChildScreen::keyPressEvent(event);
 }
 
+void frmGame::say(const std::string& text) {
+    if (!text.empty() && inFront()) Announcer::of(this).say(q(text));
+}
+
+void frmGame::tellMessages() {
+    // A message line is spoken when it changes to a new text; one emptied is not.
+    const GameScreenModel& m = m_game.model();
+    for (int i = 1; i <= kMessages; ++i) {
+        if (m_heardMessage[i] == m.Message[i]) continue;
+        m_heardMessage[i] = m.Message[i];
+        say(spokenLine(m.Message[i]));
+    }
+}
+
+void frmGame::markMessagesHeard() {
+    for (int i = 1; i <= kMessages; ++i) m_heardMessage[i] = m_game.model().Message[i];
+}
+
+void frmGame::tellNews(Game::News news, int die) {
+    // What the message lines said up to now comes first.
+    tellMessages();
+    const GameScreenModel& m = m_game.model();
+    switch (news) {
+    case Game::News::Rolled: say(rolledSentence(m.Player, m.DiceValue)); break;
+    case Game::News::Kept: say(keptSentence(m.DiceValue, m.Held)); break;
+    case Game::News::Held: say(holdSentence(die, m.DiceValue[die], m.Held[die])); break;
+    case Game::News::Result: say(finalTotals(m.card)); break;
+    }
+}
+
 void frmGame::refreshAccessibleNames() {
     // What a screen reader says of the dice, the hold buttons and the score cells; the captions on
     // screen stay as they are.
     const GameScreenModel& m = m_game.model();
+    bool rolling = m.Cup.visible;
     for (int d = 1; d <= kDice; ++d) {
         const int value = m.DiceValue[d];
-        QString die =
-            QStringLiteral("Die %1: %2").arg(d).arg(QLatin1String(value >= 1 && value <= 6 ? kFaceWords[value] : ""));
+        rolling = rolling || !m.Dice[d].visible;
+        QString die = QStringLiteral("Die %1: %2").arg(d).arg(QLatin1String(faceWord(value).data()));
         if (m.Held[d]) die += QStringLiteral(", held");
         if (m_dieMark[d]->isVisibleTo(this)) die += QStringLiteral(", worth keeping");
         setAccessibleNameIfChanged(m_dice[d], die);
@@ -396,13 +472,19 @@ void frmGame::refreshAccessibleNames() {
         };
         setAccessibleNameIfChanged(m_userScore[r], cell("YOU", m.card.UserScore[r]));
         if (QRadioButton* choice = m_choice[r]) {
-            const bool marked = m_lineMark->isVisibleTo(this) && m_hint && m_hint->line == r;
-            const QString description = marked ? rowNote(r) + QStringLiteral(" Worth scoring.") : rowNote(r);
+            // While a line is chosen, each line says what it would score with the dice.
+            QString description = m_game.choosingLine() && m.Choice[r].visible
+                                      ? q(previewText(m.UserCard, m.DiceValue, r)) + QLatin1Char('.')
+                                      : rowNote(r);
+            if (m_lineMark->isVisibleTo(this) && m_hint && m_hint->line == r)
+                description += QStringLiteral(" Worth scoring.");
             if (choice->accessibleDescription() != description.trimmed())
                 choice->setAccessibleDescription(description.trimmed());
         }
         setAccessibleNameIfChanged(m_pcScore[r], cell("PC", m.card.PCScore[r]));
     }
+    const QString dice = rolling ? QStringLiteral("rolling") : q(diceSummary(m.DiceValue, m.Held));
+    if (m_diceGroup->accessibleDescription() != dice) m_diceGroup->setAccessibleDescription(dice);
 }
 
 void frmGame::sync() {
@@ -458,10 +540,9 @@ void frmGame::sync() {
         // The longest messages ("USE BUTTONS TO HOLD DICE AND CANCEL HOLD") are wider than their
         // line: they are set a little smaller rather than cut off at both ends.
         m_message[i]->setFont(fitting(serif(9.75, Bold), {text}, m_message[i]->width() - 2));
-        const QString old = m_message[i]->text();
         m_message[i]->setText(text); // a label's new text is its new accessible name
-        announceText(m_message[i], old, text);
     }
+    tellMessages();
 
     if (m_rollDice->text() != QString::fromStdString(m.RollDice.text))
         m_rollDice->setText(QString::fromStdString(m.RollDice.text));
@@ -479,7 +560,7 @@ void frmGame::sync() {
     // to the front takes the focus its state gives (the main window sees to that).
     const bool requested = m_shownFocusRequest != m.focusRequests;
     m_shownFocusRequest = m.focusRequests;
-    if ((requested || m_focusLost) && inFront()) takeFocus();
+    if ((requested || m_focusLost) && inFront() && !m_gameOverPending) takeFocus();
     m_focusLost = false;
 
     const bool hintable = hintAvailable();
@@ -504,11 +585,21 @@ void frmGame::setCoach(CoachTable* coach) {
 
 bool frmGame::hintAvailable() const { return m_coach && m_game.playerToDecide(); }
 
+std::string frmGame::hintState() const {
+    // The dice, the holds and the point of the turn: a hint holds as long as they do.
+    const GameScreenModel& m = m_game.model();
+    std::string state = facesText(m.DiceValue);
+    for (int d = 1; d <= kDice; ++d) state += m.Held[d] ? 'H' : '-';
+    state += std::to_string(m.RollCount) + (m_game.choosingLine() ? "L" : "R");
+    return state;
+}
+
 void frmGame::showHint() {
     if (!hintAvailable()) return;
     m_hintAsked = true;
-    m_hintInput = m_game.inputCount();
+    m_hintState = hintState();
     m_hint.reset();
+    m_hintSpoken = 0;
     m_coach->request();
     refreshHint();
     refreshAccessibleNames();
@@ -516,6 +607,7 @@ void frmGame::showHint() {
 
 void frmGame::clearHint() {
     m_hintAsked = false;
+    m_hintSpoken = 0;
     m_hint.reset();
     for (int d = 1; d <= kDice; ++d) m_dieMark[d]->hide();
     m_lineMark->hide();
@@ -524,8 +616,8 @@ void frmGame::clearHint() {
 }
 
 void frmGame::refreshHint() {
-    // The player has acted, or the turn has moved on: the hint has had its say.
-    if (m_hintAsked && (!hintAvailable() || m_game.inputCount() != m_hintInput)) clearHint();
+    // The dice or the holds have changed, or the turn has moved on: the hint has had its say.
+    if (m_hintAsked && (!hintAvailable() || hintState() != m_hintState)) clearHint();
     if (!m_hintAsked) return;
     const coach::StrategyTable* table = m_coach->table();
     if (!m_hint && table) {
@@ -544,9 +636,12 @@ void frmGame::refreshHint() {
     }
     if (m_hintNote->text() != text) {
         m_hintNote->setFont(fitting(sans(8.25), text.split('\n'), m_hintNote->contentsRect().width() - 2));
-        const QString old = m_hintNote->text();
         m_hintNote->setText(text);
-        announceText(m_hintNote, old, text);
+    }
+    // Spoken when asked for, and again once worked out; not at every step of the working out.
+    if (m_hintSpoken == 0 || (m_hint && m_hintSpoken == 1)) {
+        m_hintSpoken = m_hint ? 2 : 1;
+        say(text.split('\n').join(QStringLiteral(". ")).toStdString());
     }
     m_hintNote->show();
     m_hintNote->raise();

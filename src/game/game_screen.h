@@ -15,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -50,7 +51,7 @@ public:
 
     void opened() override;
     // The state's control: "NEW GAME" between games, "Roll Dice" before a roll, the line group
-    // while a line is chosen; none while the dice roll or the computer plays.
+    // while a line is chosen; the dice while they roll or the computer plays.
     QWidget* focusTarget() const override;
     // Brings every widget up to date with the model. A focus move the game asks for while another
     // screen is in front waits until this screen is in front again.
@@ -69,6 +70,7 @@ public:
     QPushButton* rollDiceButton() const { return m_rollDice; }
     QPushButton* newGameButton() const { return m_newGame; }
     QLabel* cupWidget() const { return m_cup; }
+    QWidget* diceGroup() const { return m_diceGroup; }
 
 signals:
     // The game has ended and its result waits for the high-score screen.
@@ -95,6 +97,17 @@ private:
     // the player has acted or the turn has moved on.
     void refreshHint();
     void clearHint();
+    // What the hint was asked for: the dice, the holds, the roll and whether a line is chosen.
+    std::string hintState() const;
+
+    // --- what a screen reader says without the focus moving ---------------------------------
+    // Said while this screen is in front.
+    void say(const std::string& text);
+    // The message lines that have changed since they were last spoken.
+    void tellMessages();
+    // The message lines as they stand count as spoken.
+    void markMessagesHeard();
+    void tellNews(Game::News news, int die);
 
     Scheduler m_scheduler;
     SeededRandom& m_random;
@@ -104,6 +117,9 @@ private:
     int m_shownFocusRequest = -1;
     int m_shownRaise = 0;
     bool m_focusLost = false;
+    // A finished game's screens are on their way: the focus moves once, to them.
+    bool m_gameOverPending = false;
+    Arr1<std::string, kMessages> m_heardMessage{};
 
     std::array<QLabel*, kDice + 1> m_dice{};
     std::array<QLabel*, kDice + 1> m_held{};
@@ -119,10 +135,12 @@ private:
     QLabel* m_cup = nullptr;
     QPushButton* m_rollDice = nullptr;
     QPushButton* m_newGame = nullptr;
+    QWidget* m_diceGroup = nullptr;
 
     QPointer<CoachTable> m_coach;
     bool m_hintAsked = false;
-    int m_hintInput = 0; // the game's input count when the hint was asked for
+    std::string m_hintState; // hintState() when the hint was asked for
+    int m_hintSpoken = 0;    // 1: "working it out" said; 2: the hint said
     std::optional<Hint> m_hint;
     std::array<QWidget*, kDice + 1> m_dieMark{};
     QWidget* m_lineMark = nullptr;

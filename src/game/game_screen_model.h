@@ -25,9 +25,9 @@ enum class Side { None, Me, PC };
 enum class RollButtonRole { RollDice, ConfirmSelection };
 
 // What holds the keyboard focus on the game screen: "NEW GAME" between games, "Roll Dice" before a
-// roll, the line buttons (one group) while a line is chosen, none while the dice roll and the
-// computer plays.
-enum class GameFocus { None, NewGame, RollDice, Lines };
+// roll, the line buttons (one group) while a line is chosen, and the dice while they roll and the
+// computer plays (where no key changes anything).
+enum class GameFocus { Dice, NewGame, RollDice, Lines };
 
 struct Picture {
     bool visible = true;

@@ -27,9 +27,23 @@ std::optional<Hint> hintFor(const Game& game, const coach::StrategyTable& table)
     choices.resize(std::min<std::size_t>(choices.size(), kHintChoices));
     hint.options = choices;
     hint.expected = choices.front().expected;
-    hint.keep = choices.front().hold;
+    hint.keep = heldFirst(hint.dice, choices.front().hold, m.Held);
     hint.line = choices.front().line;
     return hint;
+}
+
+coach::Hold heldFirst(const coach::Dice& dice, const coach::Hold& keep, const Arr1<bool, kDice>& held) {
+    // How many dice of each face are worth keeping; the held ones of a face are marked first.
+    std::array<int, kFaces + 1> wanted{};
+    for (int d = 0; d < kDice; ++d) wanted[dice[d]] += keep[d] ? 1 : 0;
+    coach::Hold marks{};
+    for (const bool heldPass : {true, false})
+        for (int d = 0; d < kDice; ++d)
+            if (held[d + 1] == heldPass && !marks[d] && wanted[dice[d]] > 0) {
+                marks[d] = true;
+                --wanted[dice[d]];
+            }
+    return marks;
 }
 
 std::string expectedText(double expected) {
@@ -53,7 +67,8 @@ std::string choiceText(const coach::Dice& dice, const coach::Choice& choice, boo
     if (rollingOver) return "score " + line;
     const auto kept = std::count(choice.hold.begin(), choice.hold.end(), true);
     if (kept == 0) return "roll all five again";
-    if (kept == kDice) return "keep all five and score " + line;
+    // All five kept with no line named: standing on the roll, the line chosen afterwards.
+    if (kept == kDice) return line.empty() ? "keep all five" : "keep all five and score " + line;
     return "keep " + keptFaces(dice, choice.hold);
 }
 

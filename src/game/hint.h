@@ -36,12 +36,17 @@ struct Hint {
 // player's (or the player's column is none a game can make).
 std::optional<Hint> hintFor(const Game& game, const coach::StrategyTable& table);
 
+// The dice to mark for keeping `keep` (a choice of dice by their faces): of dice that show the
+// same face, the held ones first, so that a marked die is one the player may already hold.
+coach::Hold heldFirst(const coach::Dice& dice, const coach::Hold& keep, const Arr1<bool, kDice>& held);
+
 // --- in words ---------------------------------------------------------------------------------
 // An expected total as it is shown: one decimal.
 std::string expectedText(double expected);
 // The faces of the dice kept, in die order: "6 6 3".
 std::string keptFaces(const coach::Dice& dice, const coach::Hold& hold);
-// A choice: "keep 6 6 3", "roll all five again", "keep all five and score FULL HOUSE", or
+// A choice: "keep 6 6 3", "roll all five again", "keep all five and score FULL HOUSE" ("keep all
+// five" when it names no line: a player's standing, judged before the line is), or
 // (`choice.line` after the rolling) "score CHANCE".
 std::string choiceText(const coach::Dice& dice, const coach::Choice& choice, bool rollingOver);
 // The hint's two lines: the best choice with its expected total, then the next ones.

@@ -77,18 +77,20 @@ Task<> Game::RollDiceHandler() {
         m.RollClicked = true;
         m.RollDice.visible = false;
         for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = false;
+        m.giveFocus(GameFocus::Dice); // the focus waits on the dice while they roll
         if (m.rollOffUnderway()) {
             co_await RollOneDie(1); // the roll-off: die 1 alone
         } else {
             m.Message[2] = m.Message[3] = m.Message[4] = "";
             if (m.RollCount >= 1 && m.RollCount <= 3) m.Message[1] = kRollNames[m.RollCount];
             co_await ShakeAndRoll();
+            if (m_tumbles.first != 0) tell(News::Rolled); // with every die held nothing was rolled
         }
     } else {
         m.SelectionConfirmed = true;
         m.setRollButtonRole(RollButtonRole::RollDice);
         m.RollDice.visible = false;
-        m.giveFocus(GameFocus::None); // the turn is over: no key may change the confirmed line
+        m.giveFocus(GameFocus::Dice); // the turn is over: no key may change the confirmed line
     }
 }
 

@@ -3,15 +3,18 @@
 // file, the entry of a finished game's result and the three buttons. The Qt view
 // (scores_screen.*) shows this model and reports the clicks; the engine tool drives it directly.
 //
-// A result is entered in the order the rules give (winner's total before the loser's), but the
-// two counters and the computer's entry go to the file before the user is asked for a name, so
-// ending the program at the prompt loses nothing that was already decided; and closing the
-// program at the prompt enters the user's total as "Return" would.
+// A result is entered in the order the rules give: the winner's counter; the computer's total
+// first only when it won; then the user's total, the name asked for when it beats the last entry
+// at that moment; then the computer's losing total only if it still beats the last entry. What is
+// decided before the name is asked (the counter, a winning computer's entry) goes to the file
+// before the prompt shows; nothing decided later is written ahead of it. Closing the program at
+// the prompt enters the user's total as "Return" would, by the same steps.
 //
 // Every write reads the table afresh under the table's lock, makes this screen's changes to it and
 // puts the new table in place, so that a copy of the game that wrote in the meantime loses
-// nothing. A table that cannot be written is reported, and its changes are tried again with the
-// next write; a folder that refuses the file (read-only, full) hands it to the fallback place.
+// nothing. A table that cannot be written is reported, and its changes are kept in the program's
+// state (they outlive this screen) and tried again with the next write; a folder that refuses the
+// file (read-only, full) hands it to the fallback place.
 
 #include "game/program_state.h"
 #include "highscores/score_file_lock.h"
@@ -74,8 +77,15 @@ public:
     void InsertRow();
 
     // The program closes: if the name is being asked for, the total is entered now, as "Return"
-    // would enter it, and the entry ends. Call it from outside the entry (the main window's close).
-    void enterBeforeClosing();
+    // would enter it, and the entry ends. A table that cannot be written is not reported in a box:
+    // it stays in the program's unsaved changes. Call it from outside the entry (the main window's
+    // close). True when it tried to write the table.
+    bool enterBeforeClosing();
+
+    // Writes the table's unsaved changes of `program` (and nothing else) to `paths` without a
+    // screen, as the program ends. True when none are left; otherwise `message` says why.
+    static bool saveUnsaved(ProgramState& program, const ScoreFilePaths& paths, ScoreFileLocks* locks,
+                            std::string& message);
 
     // --- buttons ------------------------------------------------------------------------------
     void pressOK();
@@ -89,32 +99,29 @@ public:
     // Whether the last write of the file went through; if not, why (as the report said it).
     bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
     const std::string& lastWriteProblem() const { return m_lastWriteProblem; }
+    // The whole report of the last failed write, as the user would read it; "" after a success.
+    const std::string& lastWriteMessage() const { return m_lastWriteMessage; }
     // Where the table is read and written now (the fallback place once the first refused it).
     const ScoreFilePaths& paths() const { return m_paths; }
 
 private:
-    // One change of the table, made again on the table as it stands on the disk at each write.
-    struct Change {
-        enum class Kind { Clear, CountUserWin, CountPCWin, Insert };
-        Kind kind;
-        ScoreEntry entry = {}; // what Insert places, if its score still beats the last entry's
-    };
+    using Change = ScoreChange;
+    // Whether a failed write is reported at once, or once the entry of the result is over.
+    enum class Report { Now, AfterTheEntry };
 
     Task<> afterShown();
     void giveFocus(ScoresFocus to);
     void show();
     Change insertion(const std::string& name, const std::string& score);
-    // The steps after the name is confirmed: the user's entry, the computer's if it lost, the file.
-    void enterTheName();
+    // The steps after the name is confirmed: the user's entry, the computer's if it lost and it
+    // still beats the last entry, the file.
+    void enterTheName(Report report);
     void takeNameAsReturnWould();
-    // Writes the table with `changes` (after any earlier ones that are not on the disk yet) and,
-    // on the disk only, `diskOnly`; the table shown becomes the one written. On failure the
-    // changes are made to the table shown, kept for the next write, and reported.
-    bool WriteFile(const std::vector<Change>& changes, const std::vector<Change>& diskOnly = {});
-    struct Written;
-    Written writeTo(const std::filesystem::path& target, const std::vector<Change>& changes,
-                    const std::vector<Change>& diskOnly, std::optional<ScoreTable> start);
-    static void apply(ScoreTable& table, const Change& change);
+    // Writes the table with `changes` after the program's unsaved ones; the table shown becomes
+    // the one written. On failure the changes are made to the table shown and kept, with the
+    // earlier ones, in the program's unsaved changes; reported as `report` says.
+    bool WriteFile(const std::vector<Change>& changes, Report report);
+    void reportFailedWrite();
     void markOurEntries(ScoreTable& table) const;
 
     Scheduler& m_scheduler;
@@ -130,16 +137,11 @@ private:
     bool m_closeAfterEntry = false;
     bool m_lastWriteSucceeded = true;
     std::string m_lastWriteProblem;
+    std::string m_lastWriteMessage;
 
     // The result being entered.
     std::string m_userFinal, m_pcFinal;
     long m_user = 0, m_pc = 0;
-    // Changes decided but not on the disk yet (a write failed).
-    std::vector<Change> m_pending;
-    // The computer's entry that the rules make after the user's (when it lost), and whether it is
-    // on the disk already.
-    std::vector<Change> m_computerAfterUser;
-    bool m_pcEntryOnDisk = false;
     // Entries this screen has made, shown in green wherever they stand now.
     std::vector<ScoreEntry> m_ours;
 };

@@ -1,10 +1,10 @@
 #include "highscores/score_file_location.h"
 
 #include "highscores/score_file.h"
+#include "platform/base_folders.h"
 #include "platform/program_directory.h"
 
 #include <QFile>
-#include <QStandardPaths>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -29,7 +29,7 @@ bool standsThere(const std::filesystem::path& path) {
 } // namespace
 
 ScoreFileLocation ScoreFileLocation::forProgram() {
-    const Path user = pathOf(userDataDir());
+    const Path user = userBaseFolder(BaseFolder::Data) / "Quintabble";
     const Path program = programDirectory();
     // A program that cannot find its own folder keeps its table in the user's: never in whatever
     // folder it was started from.
@@ -38,7 +38,7 @@ ScoreFileLocation ScoreFileLocation::forProgram() {
 }
 
 QString ScoreFileLocation::userDataDir() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quintabble");
+    return QFile::decodeName((userBaseFolder(BaseFolder::Data) / "Quintabble").c_str());
 }
 
 bool ScoreFileLocation::canWriteIn(const Path& dir) {

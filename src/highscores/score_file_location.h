@@ -32,7 +32,7 @@ public:
     using Path = std::filesystem::path;
 
     // The file of this program: program directory = the folder of the running executable
-    // (programDirectory()), user data folder = the generic data location + "/Quintabble".
+    // (programDirectory()), user data folder = the user's data base folder + "/Quintabble".
     static ScoreFileLocation forProgram();
     // The same rule for given folders.
     static ScoreFileLocation choose(const Path& programDir, const Path& userDataDir);

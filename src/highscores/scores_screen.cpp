@@ -1,6 +1,7 @@
 #include "highscores/scores_screen.h"
 
 #include "highscores/score_file.h"
+#include "platform/announcer.h"
 #include "platform/palette.h"
 #include "platform/ui_units.h"
 
@@ -31,7 +32,9 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
     b->setObjectName(name);
     b->setGeometry(rect);
     b->setFont(font);
-    b->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does. No button is the screen's
+    // default: Enter in the name box presses nothing.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -162,6 +165,12 @@ void frmScores::refresh() {
             l->setText(q(*text));
             setTextColor(l, color);
         }
+        // A name wider than its column is cut at its end, with "…"; the tooltip and a screen
+        // reader have it whole.
+        const QString name = q(entry.name);
+        const QString shown = m_nameList[i]->fontMetrics().elidedText(name, Qt::ElideRight, m_nameList[i]->width());
+        m_nameList[i]->setText(shown);
+        m_nameList[i]->setToolTip(shown == name ? QString() : name);
         // A screen reader reads each entry as name, date and score, in that order.
         const bool empty = entry.name.empty() && entry.date.empty() && entry.score.empty();
         setAccessibleNameIfChanged(
@@ -173,6 +182,9 @@ void frmScores::refresh() {
 
     m_nameLabel->setText(q(m_model.NameLabel));
     if (m_nameBox->text() != q(m_model.NameBox)) m_nameBox->setText(q(m_model.NameBox));
+    // The prompt is said when it appears: a screen reader that finds the name box's text changed
+    // before the box takes the focus says nothing of the box.
+    if (m_model.promptVisible && !m_nameLabel->isVisibleTo(this)) Announcer::of(this).say(m_nameLabel->text());
     m_nameLabel->setVisible(m_model.promptVisible);
     m_nameBox->setVisible(m_model.promptVisible);
     m_okButton->setVisible(m_model.promptVisible);

@@ -30,9 +30,11 @@ void ChildScreen::closeScreen() {
 void ChildScreen::setCover(Cover cover) {
     m_cover = cover;
     // Shown before it is enabled, and enabled before anything beneath goes: the focus never
-    // passes through a covered screen on its way.
+    // passes through a covered screen on its way. A screen wholly covered is hidden, which keeps
+    // it from input; disabling it as well would only tell a screen reader of every one of its
+    // controls, a flood in which the screen reader drops what matters.
     if (cover != Cover::Whole && isHidden()) show();
-    setEnabled(cover == Cover::None);
+    if (cover != Cover::Whole) setEnabled(cover == Cover::None);
     if (cover == Cover::Whole && !isHidden()) hide();
 }
 

@@ -22,7 +22,7 @@ QPalette screenPalette(const QColor& background) {
         {QPalette::Mid, QColor(184, 184, 184)},
         {QPalette::Dark, QColor(159, 159, 159)},
         {QPalette::Shadow, QColor(118, 118, 118)},
-        {QPalette::Highlight, QColor(48, 140, 198)},
+        {QPalette::Highlight, kFocusBlue},
         {QPalette::HighlightedText, kWhite},
         {QPalette::Link, kBlue},
         {QPalette::LinkVisited, QColor(255, 0, 255)},

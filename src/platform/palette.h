@@ -43,6 +43,10 @@ inline const QColor kHintGreen{0, 150, 0};
 inline const QColor kHintNote{255, 255, 225};
 inline const QColor kGridGrey{220, 220, 220};
 
+// The frame the program draws itself around what has the keyboard focus (the dice, the review's
+// texts and chart): the screens' highlight colour, which the buttons' focus frames are drawn in.
+inline const QColor kFocusBlue{48, 140, 198};
+
 // The colours every screen paints itself in: black text on `background`, light grey buttons,
 // white text boxes (the look of a light desktop). The same in every colour group, so a screen that
 // the About box keeps disabled looks as it did.

@@ -1,5 +1,6 @@
 #include "platform/qt_platform.h"
 
+#include "platform/base_folders.h"
 #include "platform/regular_file.h"
 #include "platform/ui_units.h"
 
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -68,7 +68,7 @@ void warn(const QString& path, const char* what) {
 
 QString QtSettingsStore::fileFor(const std::string& app) const {
     const QString folder =
-        m_folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) : m_folder;
+        m_folder.isEmpty() ? QFile::decodeName(userBaseFolder(BaseFolder::Config).c_str()) : m_folder;
     return folder + "/" + q(app) + "/" + q(app) + ".conf";
 }
 
@@ -135,7 +135,10 @@ void QtSettingsStore::set(const std::string& app, const std::string& section, co
 
 bool QtQuestions::askYesNo(const std::string& title, const std::string& message) {
     QMessageBox box(QMessageBox::Question, q(title), q(message), QMessageBox::Yes | QMessageBox::No, m_parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    // Every question the game asks would throw something away on Yes: a stray Enter, Escape or a
+    // closed box answers No.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -30,7 +30,8 @@ private:
     QString m_folder;
 };
 
-// A modal message box with a question-mark icon and Yes/No buttons, or a warning icon and "OK".
+// A modal message box with a question-mark icon and Yes/No buttons (No the default, and the answer
+// when the box is closed), or a warning icon and "OK".
 class QtQuestions final : public Questions {
 public:
     explicit QtQuestions(QWidget* parent = nullptr) : m_parent(parent) {}

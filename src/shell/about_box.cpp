@@ -91,6 +91,11 @@ frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
                                    ui::serif(15.75, ui::Bold));
     lblDescription->setObjectName("lblDescription");
 
+    // The licence, in the free room left of "OK", beneath the separator.
+    lblLicence = ui::makeLabel(client, QStringLiteral("Free software: GNU GPL 3 or later"),
+                               rectTw(120, 2145, 3000, 345), ui::serif(9, ui::Plain));
+    lblLicence->setObjectName("lblLicence");
+
     cmdOK = new QPushButton(QStringLiteral("OK"), client);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(rectTw(3270, 2145, 1470, 345));

@@ -1,6 +1,6 @@
 #pragma once
-// The About box: a small light cyan box with the icon, the product name, the version and the
-// company, framed by teal lines inside a fixed dialog border, and closed by "OK" (also Enter and
+// The About box: a small light cyan box with the icon, the product name, the version, the
+// company and the licence, framed by teal lines inside a fixed dialog border, and closed by "OK" (also Enter and
 // Escape). The main window places it 2265 x 1680 twips from the home corner (Placement::AboutBox).
 
 #include "platform/child_screen.h"
@@ -31,6 +31,7 @@ private:
     QLabel* lblTitle;
     QLabel* lblVersion;
     QLabel* lblDescription;
+    QLabel* lblLicence;
     QPushButton* cmdOK;
 };
 

@@ -3,11 +3,12 @@
 #include "platform/ui_units.h"
 #include "shell/product.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPixmapCache>
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
 
 namespace quintabble {
 
@@ -21,7 +22,8 @@ constexpr int kAboutTop = 1680;
 } // namespace
 
 Application::Application(ShellServices services)
-    : m_services(std::move(services)), m_clock(this), m_window(m_services.settings, m_services.workArea) {
+    : m_services(std::move(services)), m_clock(this),
+      m_window(m_services.settings, m_services.workArea, m_services.placing) {
     // The style's picture cache is left off. It files the pictures it paints (button faces, frames,
     // headers) under the palette of the widget painted, and in Qt 6.4 every widget of a screen that
     // has colours of its own (every screen here) has a palette numbered unlike any other: a screen
@@ -41,6 +43,13 @@ Application::Application(ShellServices services)
     connect(&m_window, &frmMain::reviewChosen, this, [this] { openReview(); });
     connect(&m_window, &frmMain::placesChanged, this, &Application::placeChildren);
     connect(&m_window, &frmMain::closed, this, &Application::end);
+    m_program.pace = savedPace(m_services.settings);
+    // The focus is shown wherever the program puts it, not only once the player has pressed Tab.
+    m_window.setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == &m_window && !m_window.testAttribute(Qt::WA_KeyboardFocusChange))
+            m_window.setAttribute(Qt::WA_KeyboardFocusChange);
+    });
 }
 
 Application::~Application() {
@@ -48,9 +57,10 @@ Application::~Application() {
 }
 
 QPoint Application::placeFor(const ChildScreen* screen) const {
-    const bool maximised = m_window.windowState() & Qt::WindowMaximized;
-    double left = maximised ? m_window.MainLeftPos() : 0;
-    double top = maximised ? m_window.MainTopPos() : 0;
+    // Every screen fills the client area from its corner; the window's size is fixed and it is
+    // never maximised, so there is no other place to go.
+    double left = 0;
+    double top = 0;
     if (screen->placement() == Placement::AboutBox) {
         left += kAboutLeft;
         top += kAboutTop;
@@ -81,9 +91,15 @@ void Application::showScreen(ChildScreen* screen) {
     connect(screen, &ChildScreen::closing, this, &Application::restackScreens);
     screen->move(placeFor(screen));
     screen->show();
-    screen->raise();
+    if (m_openingBeneath) {
+        screen->stackUnder(m_openingBeneath);
+    } else {
+        screen->raise();
+        // The screen puts the focus where its opening leaves it (the name box of a new high
+        // score) before it counts as the one in front: the focus moves once.
+        screen->opened();
+    }
     restackScreens();
-    screen->opened();
 }
 
 void Application::bringToFront(ChildScreen* screen) {
@@ -134,8 +150,12 @@ frmGame* Application::openGame() {
     // When a game ends its review opens, and the high-score screen over it: the result and the name
     // come first; the review of the game is there when the high scores close.
     connect(screen, &frmGame::gameOver, this, [this] {
+        // The review opens beneath them, without the focus: it takes the focus when the high
+        // scores close (its opening only puts the focus on its "Return").
+        ChildScreen* scores = openScores();
+        m_openingBeneath = scores;
         openReview();
-        openScores();
+        m_openingBeneath = nullptr;
     });
     connect(screen, &frmGame::coachStateChanged, this, &Application::updateCoachItems);
     screen->setCoach(&coach());
@@ -168,21 +188,46 @@ void Application::mnuExit_Click() {
 void Application::end() {
     m_ended = true;
     m_services.sound.PlaySound(sounds::doorshut);
+    // A question still open (leave? a new game? clear the scores?) is answered No, which throws
+    // nothing away, and the program ends as Exit ends it; a report still open goes too. Nothing is
+    // left waiting for a click.
+    while (QWidget* box = QApplication::activeModalWidget()) {
+        if (!box->close() || QApplication::activeModalWidget() == box) break;
+    }
     // A total waiting for its name goes in as "Return" would enter it; a game in progress ends
     // without a result; nothing of either runs again.
-    if (m_scores) m_scores->model().enterBeforeClosing();
+    const bool wrote = m_scores && m_scores->model().enterBeforeClosing();
+    // A result that could not be saved gets one more try (the entry just made was that try); if
+    // it fails, the program says so as it goes, with no box that someone would have to close.
+    std::string message = wrote ? m_scores->model().lastWriteMessage() : std::string();
+    if (!m_program.unsavedScores.empty() && (wrote || !saveUnsavedScores(message)))
+        std::fprintf(stderr, "Quintabble: %s\nThe high scores of this run that were not saved are lost.\n",
+                     message.c_str());
     if (m_game) m_game->game().abandon();
     // A strategy table still being built is given up.
     if (m_coach) m_coach->stop();
     emit programEnded();
     // The window goes at once; the process stays only while the door is heard shutting.
-    QTimer::singleShot(closingSoundMs, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(closingSoundMs, qApp, &QApplication::quit);
 }
 
 void Application::keepBeforeSessionEnds() {
     if (m_ended) return;
-    if (m_scores) m_scores->model().enterBeforeClosing();
+    if (!(m_scores && m_scores->model().enterBeforeClosing())) {
+        std::string message;
+        saveUnsavedScores(message);
+    }
     m_window.savePosition();
+}
+
+ScoreFilePaths Application::scorePaths() const {
+    if (m_scores) return m_scores->model().paths();
+    return (m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram()).paths();
+}
+
+bool Application::saveUnsavedScores(std::string& message) {
+    LockFileLocks locks;
+    return HighScores::saveUnsaved(m_program, scorePaths(), &locks, message);
 }
 
 ChildScreen* Application::openScores() {
@@ -190,7 +235,10 @@ ChildScreen* Application::openScores() {
     return open(m_scores, m_program, clock(), m_services.questions, m_services.date,
                 m_services.scoreFile ? m_services.scoreFile() : ScoreFileLocation::forProgram());
 }
-ChildScreen* Application::openOptions() { return open(m_options, m_services.sound); }
+ChildScreen* Application::openOptions() {
+    return open(m_options, m_services.sound, m_program, m_services.settings,
+                static_cast<int>(std::lround(m_services.placing.scale * 100)));
+}
 ChildScreen* Application::openInstructions() { return open(m_instructions); }
 ChildScreen* Application::openSupport() { return open(m_support, m_services.launcher); }
 ChildScreen* Application::openAbout() { return open(m_about); }

@@ -50,6 +50,8 @@ struct ShellServices {
     // The coach's strategy table file; by default "Quintabble/strategy.table" in the user's
     // cache folder.
     std::filesystem::path coachTable = {};
+    // Whether the window can know its position, and the whole-window scale it runs at.
+    WindowPlacing placing = {};
 };
 
 class Application final : public QObject {
@@ -81,7 +83,8 @@ public:
     void mnuExit_Click();
 
     // The desktop session is ending: a total waiting for its name is entered as "Return" would
-    // enter it, and the window position is saved, as closing the window would do.
+    // enter it, a result that could not be saved is tried again, and the window position is
+    // saved, as closing the window would do.
     void keepBeforeSessionEnds();
 
     bool gameInProgress() const;
@@ -89,8 +92,8 @@ public:
     // The child screen in front, the only one that takes input.
     ChildScreen* frontScreen() const { return m_front; }
 
-    // Where a child screen goes now, in client-area pixels: home, or the window's saved origin
-    // while it is maximised; the About box at its own offset from there.
+    // Where a child screen goes, in client-area pixels: home; the About box at its own offset
+    // from there.
     QPoint placeFor(const ChildScreen* screen) const;
     // Re-applies the placement rule to every open child screen.
     void placeChildren();
@@ -110,6 +113,11 @@ private:
     // The window has closed: the door shuts, what waits is entered, the game ends, and so does
     // the program once the door is heard.
     void end();
+    // Where the high-score table is written now.
+    ScoreFilePaths scorePaths() const;
+    // Tries once more to write the high-score changes that could not be saved; true when none are
+    // left. On failure `message` says why.
+    bool saveUnsavedScores(std::string& message);
     // The strategy table the hint and the review ask, made when first needed.
     CoachTable& coach();
     // "Hint" while the game screen is in front and waits for the player; "Game Review" once a
@@ -123,6 +131,8 @@ private:
     // After the clock, random source and program state: the screens in it use them to the end.
     frmMain m_window;
     QPointer<ChildScreen> m_front;
+    // A screen opens beneath this one: it neither takes the focus nor runs its opening.
+    QPointer<ChildScreen> m_openingBeneath;
     bool m_ended = false;
 
     QPointer<frmGame> m_game;

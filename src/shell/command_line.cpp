@@ -18,9 +18,21 @@ std::string helpText() {
            "  -h, --help     show this help and exit\n"
            "      --version  show the version number and exit\n"
            "\n"
-           "Other arguments are ignored. The window position is kept in\n"
-           "~/.config/Quintabble/Quintabble.conf, the high scores in Quintabble.sco in the program's\n"
-           "folder (a build or a portable copy) or in ~/.local/share/Quintabble (an installed copy).\n";
+           "Keys: Enter or Space presses the focused button; 1 to 5 hold a die; the arrow keys\n"
+           "choose a line, showing its score, and Enter confirms; H asks for a hint; Ctrl+N is a\n"
+           "new game, F1 the instructions, F10 the menus. The Game menu has the hint and the\n"
+           "review of the last game; the Options screen sets the sound, the game's pace and the\n"
+           "window's size.\n"
+           "\n"
+           "Other arguments are ignored.\n"
+           "\n"
+           "Files (XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME, when set to absolute paths,\n"
+           "take the place of ~/.config, ~/.local/share and ~/.cache):\n"
+           "  ~/.config/Quintabble/Quintabble.conf     the window's position and size, the game's pace\n"
+           "  ~/.local/share/Quintabble/Quintabble.sco the high scores of an installed copy (a build or\n"
+           "                                           a portable copy keeps them in its own folder)\n"
+           "  ~/.cache/Quintabble/strategy.table       the coach's table of the best play, built when\n"
+           "                                           first needed; deleting it is always safe\n";
 }
 
 } // namespace

@@ -21,6 +21,8 @@ struct CommandLine {
 
 // The exit status for a command line the program does not understand.
 inline constexpr int kBadUsage = 2;
+// The exit status when no display can be opened for the window.
+inline constexpr int kNoDisplay = 1;
 
 // Options are read in order; the first that is not Run decides.
 CommandLine readCommandLine(int argc, const char* const* argv);

@@ -2,6 +2,7 @@
 
 #include "platform/ui_units.h"
 #include "shell/instructions_document.h"
+#include "shell/instructions_viewer.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,7 +16,7 @@ frmHelp::frmHelp(QWidget* parent) : ChildScreen(parent) {
     setObjectName("frmHelp");
     setAccessibleName(QStringLiteral("Instructions"));
 
-    m_viewer = new QTextBrowser(this);
+    m_viewer = new InstructionsViewer(this);
     m_viewer->setObjectName("rtfInstructions");
     m_viewer->setAccessibleName(QStringLiteral("Instructions for Quintabble"));
     m_viewer->setGeometry(rectTw(0, 0, 9495, 5610));

@@ -226,6 +226,29 @@ void writeInstructions(QTextDocument& document, qreal devicePixelRatio) {
     w.body(QStringLiteral("When both players have scored all 13 lines, the higher score wins and the "
                           "high-score table is shown. If your score is higher than the lowest score in the "
                           "table, you are invited to enter your name."));
+
+    w.heading(QStringLiteral("Hint and Game Review"), Heading::Section);
+    w.body(QStringLiteral("In your turn the Game menu's Hint (or the key H) marks the dice worth keeping, or "
+                          "the line worth scoring, and shows beneath the scorecard the best choices with the "
+                          "final total each can be expected to reach. It only advises: nothing is held or "
+                          "chosen for you, and the marks stay until the dice or your holds change."));
+    w.body(QStringLiteral("When a game ends, the Game Review shows each of your turns beside the best play with "
+                          "the dice you really rolled, what each choice cost in expected points, and a chart of "
+                          "your expected final total through the game. The Game menu opens it again."));
+
+    w.heading(QStringLiteral("Keys"), Heading::Section);
+    w.body(
+        QStringLiteral("The whole game plays from the keyboard. Enter or the space bar presses the button "
+                       "with the focus: \"Roll Dice\", \"Confirm Selection\", \"NEW GAME\". The keys 1 to 5 "
+                       "hold a die or let it go. When you choose a line, the arrow keys go from one open "
+                       "line to the next, showing what each would score, and Enter confirms. H asks for a "
+                       "hint, Ctrl+N starts a new game, F1 opens these instructions, and F10 (or Alt+G and "
+                       "Alt+H) opens the menus. Tab goes from control to control; in these instructions the arrow keys "
+                       "move through the text."));
+    w.body(QStringLiteral("With a screen reader such as Orca you hear every roll's dice, the game's messages as "
+                          "they change, the PC's rolls and the dice it keeps, each line's score as you move "
+                          "over the lines, the hint, and the result. The Options screen sets the game's pace: "
+                          "normal, fast, or the PC's turn at once."));
 }
 
 } // namespace quintabble

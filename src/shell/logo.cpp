@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 namespace quintabble {
 
@@ -89,25 +90,58 @@ void paintRoundDie(QPainter& painter, QPointF at, qreal die, const QColor& body,
     }
 }
 
+// How many dice the picture holds. The small icons hold fewer, larger dice: at 16 and 24 pixels
+// five dice leave each pip a lone pixel among many, and the picture turns to noise.
+int diceShown(int n, LogoGround ground) {
+    if (ground == LogoGround::Square) return 5;
+    return n < 20 ? 1 : n < 28 ? 3 : 5;
+}
+
+// Where each die goes in a square of n device pixels, and how large it is.
+struct DicePlaces {
+    int die;
+    std::vector<QPoint> at;
+};
+
+DicePlaces placesFor(int n, LogoGround ground) {
+    const int count = diceShown(n, ground);
+    if (count == 5) {
+        const Motif motif = motifFor(n, ground);
+        DicePlaces places{motif.die, {}};
+        for (const Pip& place : kFivePips) places.at.emplace_back(motif.cell(place[0]), motif.cell(place[1]));
+        return places;
+    }
+    const int margin = std::max(2, qRound(n / 10.0));
+    const int room = n - 2 * margin;
+    if (count == 1) return {room, {QPoint(margin, margin)}};
+    // Three dice: one above, centred, and two beneath it side by side.
+    const int gap = 2;
+    const int die = (room - gap) / 2;
+    const int low = margin + die + gap;
+    return {die, {QPoint(margin + (room - die) / 2, margin), QPoint(margin, low), QPoint(margin + die + gap, low)}};
+}
+
 void paintMotif(QPainter& painter, int n, LogoGround ground) {
-    painter.setRenderHint(QPainter::Antialiasing, ground == LogoGround::Rounded);
     if (ground == LogoGround::Rounded) {
+        // The corners are rounded at every size, the small ones too: only the ground is
+        // antialiased there, its dice stay on whole pixels.
+        painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(Qt::NoPen);
         painter.setBrush(kLightGreen);
-        const qreal radius = n * 0.14;
+        // At least three pixels, so that the smallest icons' corners show as round too.
+        const qreal radius = std::max(n * 0.14, 3.0);
         painter.drawRoundedRect(QRectF(0, 0, n, n), radius, radius);
     } else {
         painter.fillRect(QRect(0, 0, n, n), kLightGreen);
     }
-    const Motif motif = motifFor(n, ground);
-    for (const Pip& place : kFivePips) {
-        const QPoint at(motif.cell(place[0]), motif.cell(place[1]));
-        if (motif.die < 16) {
+    const DicePlaces places = placesFor(n, ground);
+    for (const QPoint& at : places.at) {
+        if (places.die < 16) {
             painter.setRenderHint(QPainter::Antialiasing, false);
-            paintPixelDie(painter, at, motif.die, Qt::black, Qt::white);
+            paintPixelDie(painter, at, places.die, Qt::black, Qt::white);
         } else {
             painter.setRenderHint(QPainter::Antialiasing, true);
-            paintRoundDie(painter, at, motif.die, Qt::black, Qt::white, kFivePips);
+            paintRoundDie(painter, at, places.die, Qt::black, Qt::white, kFivePips);
         }
     }
 }
@@ -128,9 +162,7 @@ QPixmap logoPixmap(qreal devicePixelRatio) {
     return pixmap;
 }
 
-QImage programIconImage(int pixels) {
-    return logoImage(pixels, pixels >= 48 ? LogoGround::Rounded : LogoGround::Square);
-}
+QImage programIconImage(int pixels) { return logoImage(pixels, LogoGround::Rounded); }
 
 namespace {
 

@@ -3,7 +3,7 @@
 // dice, each showing five white pips, set out like the five pips of a die on a light green
 // ground), the program icon with the same motif, and the small die faces of the instructions.
 // Everything is drawn here with QPainter, straight into device pixels, so the pictures are crisp
-// at any device pixel ratio; the small icon sizes are fitted to whole pixels.
+// at any device pixel ratio; the small icon sizes are fitted to whole pixels, with fewer dice.
 
 #include <QIcon>
 #include <QImage>
@@ -21,8 +21,9 @@ inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 
 enum class LogoGround {
-    Square,  // fills the whole picture: the title screen's logo, the small icons
-    Rounded, // a rounded square on a transparent ground: the larger desktop icons
+    Square,  // fills the whole picture: the title screen's logo
+    Rounded, // a rounded square on a transparent ground: the program icon at every size; at 16
+             // and 24 pixels it holds one and three larger dice instead of five
 };
 
 // The logo motif in a square of `pixels` device pixels.
@@ -31,8 +32,8 @@ QImage logoImage(int pixels, LogoGround ground = LogoGround::Square);
 // The title screen's logo at the given device pixel ratio.
 QPixmap logoPixmap(qreal devicePixelRatio);
 
-// The program icon: the logo motif drawn at whatever size is asked for (a rounded ground from 48
-// up), offering kWindowIconSizes.
+// The program icon: the logo motif on a rounded ground, drawn at whatever size is asked for,
+// offering kWindowIconSizes.
 QIcon programIcon();
 // The picture of one icon size, as the desktop's icon theme holds it.
 QImage programIconImage(int pixels);

@@ -1,6 +1,7 @@
-// Main: sound on, the program and its window at the saved (or centred) position, then the title
-// screen.
-// "--help" and "--version" answer first, without a window.
+// Main: sound on, the program and its window at the saved (or centred) position and the chosen
+// size, then the title screen.
+// "--help" and "--version" answer first, without a window; without any display the program says
+// so in one line and exits with status 1.
 
 #include "platform/loaded_sound.h"
 #include "platform/program_directory.h"
@@ -8,16 +9,64 @@
 #include "platform/sound.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "shell/program_files.h"
 #include "shell/termination.h"
+#include "shell/window_scale.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 
 using namespace quintabble;
+
+namespace {
+
+// While the toolkit starts, its messages are held back. A start that finds no display at all ends
+// the program with one line and status 1, where the toolkit would abort; once a window system is
+// open, what was held is printed as it would have been.
+class StartingToolkit {
+public:
+    StartingToolkit() { m_previous = qInstallMessageHandler(&StartingToolkit::hold); }
+    ~StartingToolkit() { started(); }
+    StartingToolkit(const StartingToolkit&) = delete;
+    StartingToolkit& operator=(const StartingToolkit&) = delete;
+
+    void started() {
+        if (!m_previous) return;
+        qInstallMessageHandler(m_previous);
+        m_previous = nullptr;
+        for (const QString& line : held()) std::fprintf(stderr, "%s\n", qPrintable(line));
+        held().clear();
+    }
+
+private:
+    static QStringList& held() {
+        static QStringList lines;
+        return lines;
+    }
+    static QString named(const char* variable) {
+        const QByteArray value = qgetenv(variable);
+        return value.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(variable))
+                               : QStringLiteral("%1=%2").arg(QLatin1String(variable), QString::fromLocal8Bit(value));
+    }
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtFatalMsg) {
+            // The only fatal message of a starting toolkit: no window system could be opened.
+            std::fprintf(stderr, "quintabble: cannot open a window: no display could be opened (%s, %s)\n",
+                         qPrintable(named("DISPLAY")), qPrintable(named("WAYLAND_DISPLAY")));
+            std::_Exit(kNoDisplay);
+        }
+        held().append(qFormatLogMessage(type, context, message));
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     const CommandLine command = readCommandLine(argc, argv);
@@ -28,35 +77,44 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Refuse: std::fputs(command.text.c_str(), stderr); return kBadUsage;
     }
 
-    // Wayland clients cannot place their own windows; the saved position needs X11 where it exists.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Wayland clients can neither place their own windows nor learn where they are: on a Wayland
+    // desktop the game opens through X11 (XWayland), where it keeps its position, and on Wayland
+    // itself where X cannot be opened. A platform the player names is taken as it is.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+
+    // The size the player chose for the whole window, which the toolkit takes as it starts.
+    QtSettingsStore settings;
+    const int scale = savedWindowScale(settings);
+    applyWindowScale(scale);
 
     // The toolkit is given no arguments: nothing on the command line changes the program.
     int toolkitArgc = 1;
+    StartingToolkit starting;
     QApplication app(toolkitArgc, argv);
+    starting.started();
     QApplication::setApplicationName("Quintabble");
     QApplication::setOrganizationName("Quintabble");
     QGuiApplication::setDesktopFileName("com.kelvoran.Quintabble");
     // The program ends from the main window's close, after its closing sound.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The effects are the wave files of the "sounds" folder beside the program, played by the sound
-    // module beside it, which is loaded (on a thread of its own) by this first request.
-    // Never looked for in the current folder: without a program directory there is no sound.
+    // The effects are the wave files of the sounds folder, played by the sound module beside the
+    // program, which is loaded (on a thread of its own) by this first request. Never looked for in
+    // the current folder: without a program directory there is no sound.
     const std::filesystem::path programDir = programDirectory();
     LoadedSoundOutput output(programDir.empty() ? std::filesystem::path() : programDir / kSoundModuleFile,
-                             programDir.empty() ? std::filesystem::path() : programDir / "sounds");
+                             programDir.empty() ? std::filesystem::path() : soundsFolder(programDir));
     output.preload(sounds::Title.name());
     Sound sound(&output);
     sound.SoundOn = true;
 
-    QtSettingsStore settings;
     QtQuestions questions;
     QtDate date;
     QtLauncher launcher;
-    Application program(ShellServices{settings, questions, date, launcher, sound, desktopWorkArea});
+    ShellServices services{settings, questions, date, launcher, sound, desktopWorkArea};
+    services.placing = {!QGuiApplication::platformName().startsWith(QLatin1String("wayland")), scale / 100.0};
+    Application program(services);
     frmMain& window = program.window();
     questions.setParent(&window);
     closeOnTermination(window);

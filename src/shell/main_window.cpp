@@ -41,8 +41,11 @@ long centred(double areaStart, double areaLength, int windowLength) {
 
 } // namespace
 
-frmMain::frmMain(SettingsStore& settings, std::function<WorkArea()> workArea, QWidget* parent)
-    : QMainWindow(parent), m_settings(settings), m_workArea(std::move(workArea)) {
+frmMain::frmMain(SettingsStore& settings, std::function<WorkArea()> workArea, WindowPlacing placing, QWidget* parent)
+    : QMainWindow(parent), m_settings(settings), m_workArea(std::move(workArea)), m_placing(placing) {
+    // A title, the window menu, minimise and close: no maximise, as the size is fixed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(kProduct);
     setWindowIcon(programIcon());
     setObjectName("frmMain");
@@ -57,7 +60,7 @@ frmMain::frmMain(SettingsStore& settings, std::function<WorkArea()> workArea, QW
     setCentralWidget(m_client);
     buildMenu();
     ensurePolished(); // the menu bar's height in the desktop's style and font
-    resize(normalSize());
+    setFixedSize(normalSize());
     loadPosition();
 }
 
@@ -104,24 +107,34 @@ void frmMain::buildMenu() {
 }
 
 void frmMain::loadPosition() {
+    // Where a window cannot know its position, the desktop places it.
+    if (!m_placing.positionKnown) return;
     const WorkArea area = m_workArea ? m_workArea() : WorkArea{};
-    const long defaultLeft = centred(area.left, area.width, kOuterWidth);
-    const long defaultTop = centred(area.top, area.height, kOuterHeight);
+    // Kept positions are in the desktop's own units: the window's own scale is taken out.
+    const double twipsPerPixel = ui::kTwipsPerPixel * m_placing.scale;
+    const auto toPixels = [twipsPerPixel](long twips) { return static_cast<int>(std::lround(twips / twipsPerPixel)); };
+    const auto toTwips = [twipsPerPixel](int pixels) { return std::lround(pixels * twipsPerPixel); };
+    // Centred in the work area (both in this window's units); a window larger than the work area
+    // keeps its top-left corner, title bar and menu, in sight.
+    const auto centredIn = [this](double start, double length, int windowLength) {
+        const long at = std::max(centred(start, length, windowLength), static_cast<long>(std::lround(start)));
+        return std::lround(at * m_placing.scale);
+    };
+    const long defaultLeft = centredIn(area.left, area.width, kOuterWidth);
+    const long defaultTop = centredIn(area.top, area.height, kOuterHeight);
     const auto read = [this](const char* key, long fallback) {
         return wholeNumber(m_settings.get(kProduct, "Settings", key, std::to_string(fallback))).value_or(fallback);
     };
     long left = read("MainLeft", defaultLeft);
     long top = read("MainTop", defaultTop);
-    const auto toPixels = [](long twips) { return static_cast<int>(std::lround(twips / double(ui::kTwipsPerPixel))); };
     const QPoint wanted(toPixels(left), toPixels(top));
-    QPoint place = wanted;
     // A saved position may come from another screen or another scale: the window is moved wholly
-    // inside the available screen area (its frame is checked again once the window manager adds it).
-    // The centred position of a first start stays as it is.
-    m_checkFramedPosition = left != defaultLeft || top != defaultTop;
-    if (m_checkFramedPosition) place = insideScreen(wanted, size());
-    if (place.x() != wanted.x()) left = static_cast<long>(place.x()) * ui::kTwipsPerPixel;
-    if (place.y() != wanted.y()) top = static_cast<long>(place.y()) * ui::kTwipsPerPixel;
+    // inside the available screen area, and so is a centred one that the screen cannot hold. Its
+    // frame is checked again once the window manager has added it.
+    const QPoint place = insideScreen(wanted, size());
+    m_checkFramedPosition = true;
+    if (place.x() != wanted.x()) left = toTwips(place.x());
+    if (place.y() != wanted.y()) top = toTwips(place.y());
     move(place);
     m_mainLeftPos = static_cast<double>(left);
     m_mainTopPos = static_cast<double>(top);
@@ -154,8 +167,9 @@ QSize frmMain::normalSize() const {
 }
 
 void frmMain::snapBack() {
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
     const QSize wanted = normalSize();
+    if (minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
     if (size() != wanted) resize(wanted);
 }
 
@@ -167,17 +181,20 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // The size of the restored window is the window manager's to set; the resize that follows
-    // snaps it back if need be.
     if (event->type() == QEvent::WindowStateChange) emit placesChanged();
-    // Another desktop font makes the menu bar taller or shorter: the screens keep their room.
+    // Another desktop font makes the menu bar taller or shorter: the screens keep their room, and
+    // the desktop is told the new fixed size.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) snapBack();
 }
 
 void frmMain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    // Framed by the window manager (the window moves to make room for the frame): a saved
-    // position is checked once more, frame and all.
+    checkFramedPosition();
+}
+
+void frmMain::checkFramedPosition() {
+    // Framed by the window manager (the window moves to make room for the frame, or learns the
+    // frame's size a moment later): the position is checked once more, frame and all.
     if (!m_checkFramedPosition || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         return;
     const QRect outer = frameGeometry();
@@ -190,6 +207,8 @@ void frmMain::moveEvent(QMoveEvent* event) {
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     QTimer::singleShot(0, this, [this] { snapBack(); });
+    // Some window managers frame a window without moving it: its frame is known a moment later.
+    for (int ms : {100, 400, 1000}) QTimer::singleShot(ms, this, [this] { checkFramedPosition(); });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -202,9 +221,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::savePosition() {
     // Only the normal state's position is kept; a minimised or maximised window keeps the old one.
+    // A window that cannot know its position (Wayland) keeps nothing: what it would save is not
+    // where it stands.
+    if (!m_placing.positionKnown) return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-    m_settings.set(kProduct, "Settings", "MainLeft", std::to_string(std::lround(x() * double(ui::kTwipsPerPixel))));
-    m_settings.set(kProduct, "Settings", "MainTop", std::to_string(std::lround(y() * double(ui::kTwipsPerPixel))));
+    const double twipsPerPixel = ui::kTwipsPerPixel * m_placing.scale;
+    m_settings.set(kProduct, "Settings", "MainLeft", std::to_string(std::lround(x() * twipsPerPixel)));
+    m_settings.set(kProduct, "Settings", "MainTop", std::to_string(std::lround(y() * twipsPerPixel)));
 }
 
 } // namespace quintabble

@@ -1,19 +1,54 @@
 #include "shell/options_screen.h"
 
 #include "platform/palette.h"
+#include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/ui_units.h"
+#include "shell/product.h"
 #include "shell/screen_keys.h"
+#include "shell/window_scale.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace quintabble {
 
 using ui::rectTw;
 
-frmOptions::frmOptions(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sound(sound) {
+namespace {
+constexpr const char* kPaceKey = "Pace";
+} // namespace
+
+OptionGroup::OptionGroup(QWidget* parent, const QString& heading, int column) : QGroupBox(heading, parent) {
+    setGeometry(rectTw(kLeft + column * (kWidth + kGap), kTop, kWidth, kHeight));
+    setFont(ui::serif(12, ui::Bold));
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, palette::kPurple);
+    setPalette(colours);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(ui::px(120), ui::px(240), ui::px(60), ui::px(120));
+    rows->setSpacing(ui::px(120));
+    rows->addStretch(1);
+}
+
+QRadioButton* OptionGroup::add(const QString& caption, const QColor& color, const QString& objectName) {
+    // The buttons of one group share it as their parent, so exactly one of them is selected.
+    auto* option = new QRadioButton(caption, this);
+    option->setObjectName(objectName);
+    option->setFont(ui::serif(18, ui::Bold | ui::Italic));
+    QPalette colours = option->palette();
+    colours.setColor(QPalette::WindowText, color);
+    option->setPalette(colours);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(m_count++, option);
+    return option;
+}
+
+Pace savedPace(SettingsStore& settings) { return paceNamed(settings.get(kProductName, "Settings", kPaceKey, "")); }
+
+frmOptions::frmOptions(QWidget* parent, Sound& sound, ProgramState& program, SettingsStore& settings, int runningScale)
+    : ChildScreen(parent), m_sound(sound), m_program(program), m_settings(settings), m_runningScale(runningScale) {
     setObjectName("frmOptions");
     setAccessibleName(QStringLiteral("Options"));
 
@@ -21,29 +56,22 @@ frmOptions::frmOptions(QWidget* parent, Sound& sound) : ChildScreen(parent), m_s
                                   ui::serif(36, ui::Bold | ui::Italic), palette::kRed, Qt::AlignCenter);
     title->setObjectName("lblTitle");
 
-    // The two buttons share this screen as their parent, so exactly one of them is selected. Their
-    // texts are separate labels: clicking a text does not select its button.
-    const int tops[] = {2280, 3120};
-    for (int i = 0; i < 2; ++i) {
-        Option1[i] = new QRadioButton(this);
-        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        Option1[i]->setGeometry(rectTw(3480, tops[i], 255, 375));
-        Option1[i]->setAccessibleName(i == 0 ? QStringLiteral("Sounds Off") : QStringLiteral("Sounds On"));
-    }
-    const QFont labelFont = ui::serif(18, ui::Bold | ui::Italic);
-    const Qt::Alignment kTextAlign = Qt::AlignLeft | Qt::AlignTop;
-    ui::makeLabel(this, QStringLiteral("Sounds Off"), rectTw(4200, 2280, 1935, 495), labelFont, Qt::black, kTextAlign)
-        ->setObjectName("lblSoundsOff");
-    ui::makeLabel(this, QStringLiteral("Sounds On"), rectTw(4200, 3120, 1935, 375), labelFont, palette::kGreen,
-                  kTextAlign)
-        ->setObjectName("lblSoundsOn");
+    buildSound();
+    buildPace();
+    buildSizeChoice();
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(rectTw(3990, 4680, 1500, 345));
+    cmdOK->setGeometry(rectTw(3990, 5400, 1500, 345));
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &ChildScreen::closeScreen);
+}
 
+void frmOptions::buildSound() {
+    auto* group = new OptionGroup(this, QStringLiteral("Sound"), 0);
+    group->setObjectName("fraSound");
+    Option1[0] = group->add(QStringLiteral("Sounds Off"), Qt::black, QStringLiteral("Option1_0"));
+    Option1[1] = group->add(QStringLiteral("Sounds On"), palette::kGreen, QStringLiteral("Option1_1"));
     Option1[m_sound.SoundOn ? 1 : 0]->setChecked(true);
     connect(Option1[0], &QRadioButton::toggled, this, [this](bool on) {
         if (on) m_sound.SoundOn = false;
@@ -51,6 +79,60 @@ frmOptions::frmOptions(QWidget* parent, Sound& sound) : ChildScreen(parent), m_s
     connect(Option1[1], &QRadioButton::toggled, this, [this](bool on) {
         if (on) m_sound.SoundOn = true;
     });
+}
+
+void frmOptions::buildPace() {
+    // The game's pace: kept in the settings, taken up by the game at its next pause.
+    auto* group = new OptionGroup(this, QStringLiteral("Game pace"), 1);
+    group->setObjectName("fraPace");
+    const struct {
+        Pace pace;
+        const char* caption;
+        const char* description;
+    } paces[] = {
+        {Pace::Normal, "Normal", "every pause and animation as long as the game was made with"},
+        {Pace::Fast, "Fast", "every pause and animation at a quarter"},
+        {Pace::Instant, "Instant PC", "the PC's turn shown at once, the rest fast"},
+    };
+    for (const auto& [pace, caption, description] : paces) {
+        QRadioButton* option =
+            group->add(QLatin1String(caption), Qt::black, QStringLiteral("optPace_%1").arg(paceName(pace).data()));
+        option->setAccessibleDescription(QLatin1String(description));
+        option->setToolTip(QStringLiteral("%1: %2").arg(QLatin1String(caption), QLatin1String(description)));
+        m_pace[static_cast<std::size_t>(pace)] = option;
+    }
+    m_pace[static_cast<std::size_t>(m_program.pace)]->setChecked(true);
+    for (const auto& entry : paces)
+        connect(m_pace[static_cast<std::size_t>(entry.pace)], &QRadioButton::toggled, this,
+                [this, pace = entry.pace](bool on) {
+                    if (!on) return;
+                    m_program.pace = pace;
+                    m_settings.set(kProductName, "Settings", kPaceKey, std::string(paceName(pace)));
+                });
+}
+
+void frmOptions::buildSizeChoice() {
+    // The size of the whole window: kept in the settings at once, taken up by the toolkit when the
+    // program next starts; until then a note beneath the groups says so.
+    auto* group = new OptionGroup(this, QStringLiteral("Window size"), 2);
+    group->setObjectName("fraSize");
+    auto* note = ui::makeLabel(this, QStringLiteral("The new size shows when Quintabble next starts."),
+                               rectTw(840, 4680, 7800, 300), ui::serif(11.25, ui::Italic), Qt::black, Qt::AlignCenter);
+    note->setObjectName("lblSizeNote");
+    const int chosen = savedWindowScale(m_settings);
+    for (const int percent : kWindowScales) {
+        QRadioButton* option =
+            group->add(QStringLiteral("%1 %").arg(percent), Qt::black, QStringLiteral("optSize_%1").arg(percent));
+        option->setAccessibleName(QStringLiteral("Window size %1 %").arg(percent));
+        option->setFont(ui::serif(14.25, ui::Bold | ui::Italic)); // four to a group, where the others have two or three
+        option->setChecked(percent == chosen);
+        connect(option, &QRadioButton::toggled, this, [this, note, percent](bool on) {
+            if (!on) return;
+            saveWindowScale(m_settings, percent);
+            note->setVisible(percent != m_runningScale);
+        });
+    }
+    note->setVisible(chosen != m_runningScale);
 }
 
 void frmOptions::opened() { cmdOK->setFocus(); }

@@ -3,12 +3,15 @@
 #include "game/coach_table.h"
 #include "game/hint.h"
 #include "game/row_captions.h"
+#include "platform/accessible_role.h"
+#include "platform/announcer.h"
 #include "platform/palette.h"
 #include "platform/ui_units.h"
 #include "scoring/line_scoring.h"
 #include "shell/screen_keys.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,19 +67,48 @@ QString playedText(const coach::TurnRecord& turn) {
     return parts.join(kSeparator);
 }
 
-// The best choice at each point where the player chose: the dice worth keeping, or standing and
-// the line, or the line.
+// The best choice at each point where the player chose, each with the dice the player really
+// had there (not a chain of best choices: after the first, the dice are those the player's own
+// keeping brought): the dice worth keeping, or standing and the line; then the line worth scoring
+// with the last roll.
 QString bestText(const coach::JudgedTurn& turn) {
     QStringList parts;
+    const coach::JudgedDecision* stood = nullptr;
     for (const coach::JudgedDecision& d : turn.decisions) {
-        if (d.roll == 3 || allKept(d.best.hold)) {
-            parts << QLatin1String(kRowCaption[d.best.line]);
-            break;
+        if (d.roll == 3) {
+            // Standing on the same dice already named the line.
+            if (!(stood && stood->dice == d.dice && stood->best.line == d.best.line))
+                parts << QLatin1String(kRowCaption[d.best.line]);
+        } else if (allKept(d.best.hold)) {
+            parts << QStringLiteral("stand: %1").arg(QLatin1String(kRowCaption[d.best.line]));
+            stood = &d;
+        } else {
+            parts << keptText(d.dice, d.best.hold);
+            stood = nullptr;
         }
-        parts << keptText(d.dice, d.best.hold);
     }
-    return parts.join(kSeparator);
+    return parts.join(QStringLiteral(" | "));
 }
+
+// A text of the review that Tab reaches: a screen reader reads it when it takes the focus, and a
+// frame shows where the focus is.
+class ReadableText final : public QLabel {
+public:
+    explicit ReadableText(QWidget* parent) : QLabel(parent) {
+        setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        setFocusPolicy(Qt::StrongFocus); // after the flags, which would make it click focus only
+        setMargin(3);                    // the text clear of the focus frame
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(palette::kFocusBlue, 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
 
 QString diceText(const coach::Dice& dice) { return text(keptFaces(dice, {true, true, true, true, true})); }
 
@@ -88,18 +120,48 @@ QString costText(double cost) { return text(expectedText(std::max(cost, 0.0))); 
 
 ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
     setObjectName("chtExpected");
+    setAccessibleRole(this, QAccessible::Chart);
     setAccessibleName(QStringLiteral("Chart of your expected final total"));
+    // Tab reaches it; the arrow keys go from point to point, each one said.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QString ReviewChart::pointText(std::size_t i) const {
+    if (i >= m_values.size()) return {};
+    return (i + 1 < m_values.size() ? QStringLiteral("before round %1: %2").arg(i + 1)
+                                    : QStringLiteral("at the end: %2"))
+        .arg(text(expectedText(m_values[i])));
+}
+
+void ReviewChart::keyPressEvent(QKeyEvent* event) {
+    const int step = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? 1
+                     : event->key() == Qt::Key_Left || event->key() == Qt::Key_Up  ? -1
+                                                                                   : 0;
+    if (step == 0 || m_values.empty()) return QWidget::keyPressEvent(event);
+    event->accept();
+    const auto last = static_cast<long>(m_values.size()) - 1;
+    m_current = m_current < 0 ? (step > 0 ? 0 : last) : std::clamp<long>(m_current + step, 0, last);
+    Announcer::of(this).say(pointText(static_cast<std::size_t>(m_current)));
+    update();
+}
+
+void ReviewChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ReviewChart::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ReviewChart::setValues(std::vector<double> values) {
     m_values = std::move(values);
     m_waiting.clear();
+    m_current = -1;
     // A screen reader reads the points as numbers.
     QStringList points;
-    for (std::size_t i = 0; i < m_values.size(); ++i)
-        points << (i + 1 < m_values.size() ? QStringLiteral("before round %1: %2").arg(i + 1)
-                                           : QStringLiteral("at the end: %2"))
-                      .arg(text(expectedText(m_values[i])));
+    for (std::size_t i = 0; i < m_values.size(); ++i) points << pointText(i);
     setAccessibleDescription(points.join(QStringLiteral("; ")));
     update();
 }
@@ -182,6 +244,16 @@ void ReviewChart::paintEvent(QPaintEvent*) {
         p.setBrush(i + 1 < m_values.size() ? kLineBlue : kEndOrange);
         p.drawEllipse(QPointF(xOf(i), yOf(m_values[i])), i + 1 < m_values.size() ? 2.5 : 3.5, 3.5);
     }
+    if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette::kFocusBlue, 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        // The point the arrow keys have come to.
+        if (m_current >= 0 && m_current < static_cast<long>(m_values.size())) {
+            const auto i = static_cast<std::size_t>(m_current);
+            p.drawEllipse(QPointF(xOf(i), yOf(m_values[i])), 6, 6);
+        }
+    }
 }
 
 // --- the screen ---------------------------------------------------------------------------------
@@ -200,20 +272,22 @@ frmReview::frmReview(QWidget* parent, CoachTable& coach, coach::GameRecord recor
     m_turns->setAccessibleName(QStringLiteral("Your turns"));
     m_turns->setGeometry(8, 38, 412, 244);
     m_turns->setHorizontalHeaderLabels({QStringLiteral("Round"), QStringLiteral("You kept and scored"),
-                                        QStringLiteral("Best play"), QStringLiteral("Cost")});
+                                        QStringLiteral("Best with your dice"), QStringLiteral("Cost")});
     m_turns->verticalHeader()->hide();
     m_turns->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_turns->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_turns->setSelectionMode(QAbstractItemView::SingleSelection);
     m_turns->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_turns->setWordWrap(false);
+    // The arrow keys go from turn to turn; Tab goes on to the details.
+    m_turns->setTabKeyNavigation(false);
     m_turns->setTextElideMode(Qt::ElideNone);
     m_turns->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_turns->horizontalHeader()->setHighlightSections(false);
     m_turns->horizontalHeader()->setFont(ui::sans(8.25, ui::Bold));
     m_turns->setFont(ui::sans(8.25));
 
-    m_details = new QLabel(this);
+    m_details = new ReadableText(this);
     m_details->setObjectName("lblDetails");
     m_details->setGeometry(8, 286, 412, 84);
     m_details->setFont(ui::sans(8.25));
@@ -223,7 +297,7 @@ frmReview::frmReview(QWidget* parent, CoachTable& coach, coach::GameRecord recor
     m_chart = new ReviewChart(this);
     m_chart->setGeometry(428, 38, 196, 172);
 
-    m_totals = new QLabel(this);
+    m_totals = new ReadableText(this);
     m_totals->setObjectName("lblTotals");
     m_totals->setGeometry(428, 216, 196, 154);
     m_totals->setFont(ui::sans(8.25));
@@ -235,11 +309,19 @@ frmReview::frmReview(QWidget* parent, CoachTable& coach, coach::GameRecord recor
     cmdReturn->setGeometry(rectTw(3990, 5640, 1500, 405));
     cmdReturn->setAutoDefault(true);
     connect(cmdReturn, &QPushButton::clicked, this, &ChildScreen::closeScreen);
+    // Tab: the turns, the chosen turn's details, the chart, the totals with the verdict.
     setTabOrder(cmdReturn, m_turns);
+    setTabOrder(m_turns, m_details);
+    setTabOrder(m_details, m_chart);
+    setTabOrder(m_chart, m_totals);
 
     fillPlays();
     connect(m_turns, &QTableWidget::currentCellChanged, this, [this](int row) { showDetails(row); });
-    m_turns->setCurrentCell(0, RoundColumn);
+    // The first turn is chosen when the table takes the focus, not before: a table view tells a
+    // screen reader that its new current cell has the focus even while it has not, and the review
+    // opens beneath the high scores while the name box has the focus.
+    m_turns->installEventFilter(this);
+    showDetails(0);
     connect(&m_coach, &CoachTable::changed, this, &frmReview::judgeWhenReady);
     m_coach.request();
     judgeWhenReady();
@@ -324,18 +406,40 @@ void frmReview::judgeWhenReady() {
     fitTable();
 
     const long pcTotal = m_record.pc.empty() ? 0 : m_record.pc.back().after[kRows].value();
-    m_totals->setText(QStringLiteral("Your play cost %1 points against the best play; the PC's rules cost %2.\n\n"
-                                     "Final totals: you %3, PC %4.\n\n"
-                                     "A cost is what a choice gave away of the expected final total, against the "
-                                     "best choice with the same dice; the chart shows your expected final total "
-                                     "before each round.")
-                          .arg(costText(m_player->cost), costText(m_computer->cost))
-                          .arg(m_player->finalTotal)
-                          .arg(pcTotal));
-    showDetails(m_turns->currentRow());
+    m_verdict = QStringLiteral("Your play cost %1 points against the best play; the PC's rules cost %2.\n\n"
+                               "Final totals: you %3, PC %4.")
+                    .arg(costText(m_player->cost), costText(m_computer->cost))
+                    .arg(m_player->finalTotal)
+                    .arg(pcTotal);
+    m_totals->setText(m_verdict + QStringLiteral("\n\nA cost is what a choice gave away of the expected final "
+                                                 "total. Best with your dice: after each of your rolls, the best "
+                                                 "keep with the dice you really rolled, then the best line."));
+    showDetails(m_shownTurn);
+    sayVerdict();
+}
+
+bool frmReview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_turns && event->type() == QEvent::FocusIn && m_turns->currentRow() < 0)
+        m_turns->setCurrentCell(m_shownTurn, RoundColumn);
+    return ChildScreen::eventFilter(watched, event);
+}
+
+void frmReview::sayVerdict() {
+    // Once, when the review is in front with its verdict.
+    if (m_verdictSaid || m_verdict.isEmpty() || !inFront() || !isVisible()) return;
+    m_verdictSaid = true;
+    Announcer::of(this).say(QStringLiteral("Game Review. ") + m_verdict.split(QStringLiteral("\n\n")).join(' '));
+}
+
+void frmReview::showEvent(QShowEvent* event) {
+    ChildScreen::showEvent(event);
+    // Opened beneath the high scores it is shown a moment before they cover it: it speaks once it
+    // is still in front a turn of the event loop later.
+    QMetaObject::invokeMethod(this, &frmReview::sayVerdict, Qt::QueuedConnection);
 }
 
 void frmReview::showDetails(int t) {
+    m_shownTurn = std::max(t, 0);
     if (t < 0 || t >= static_cast<int>(m_record.user.size())) return m_details->clear();
     QStringList lines{QStringLiteral("Round %1").arg(t + 1)};
     if (!m_player) {

@@ -30,13 +30,20 @@ public:
     // Shown in place of the line while there is none yet.
     void setWaiting(const QString& text);
     const std::vector<double>& values() const { return m_values; }
+    // A point in words: "before round 3: 250.1", "at the end: 242.0".
+    QString pointText(std::size_t i) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Left and Right (Up and Down) go to the previous or next point and say it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::vector<double> m_values;
     QString m_waiting;
+    long m_current = -1; // the point the arrow keys have come to; none yet
 };
 
 class frmReview final : public ChildScreen {
@@ -59,8 +66,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The verdict and the final totals, said once when the review is in front with them.
+    void sayVerdict();
     void fillPlays();
     // Judges both sides once the strategy table is there; until then shows how far it is.
     void judgeWhenReady();
@@ -76,6 +87,9 @@ private:
     QLabel* m_totals = nullptr;
     ReviewChart* m_chart = nullptr;
     QPushButton* cmdReturn = nullptr;
+    QString m_verdict;
+    bool m_verdictSaid = false;
+    int m_shownTurn = 0; // the turn whose details are shown
 };
 
 } // namespace quintabble

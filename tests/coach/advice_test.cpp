@@ -128,6 +128,68 @@ TEST(TurnAdvisor, AFullColumnHasNoChoices) {
     EXPECT_EQ(advisor.expected(), 21 + 50 + 20);
 }
 
+// Choices of equal worth come out of the table's rounding a few millionths apart; they keep their
+// fixed order: more dice held first, then (standing on the dice) the lower line.
+TEST(TurnAdvisor, ChoicesOfEqualWorthKeepTheirOrder) {
+    struct Case {
+        const char* what;
+        Column column;
+        Dice dice;
+        int roll;
+        Choice first, second;
+    };
+    const Case cases[] = {
+        // Only TWOS, THREES and LOW STRAIGHT open: keeping 6 5 4 3 and rolling scores LOW
+        // STRAIGHT whatever comes, just as standing on the dice does.
+        {"standing on LOW STRAIGHT, or rolling one die for it",
+         column({{1, "3"},
+                 {4, "4"},
+                 {5, "0"},
+                 {6, "0"},
+                 {10, "6"},
+                 {11, "0"},
+                 {12, "0"},
+                 {14, "40"},
+                 {15, "250"},
+                 {16, "8"}}),
+         {6, 5, 6, 4, 3},
+         1,
+         {{true, true, true, true, true}, 13, 0},
+         {{true, true, false, true, true}, 0, 0}},
+        // LOW STRAIGHT the last open line: 30 points whatever is rolled, exactly.
+        {"the last line certain either way",
+         [] {
+             Column c = onlyChanceOpen("0");
+             c[13] = "";
+             c[16] = "20";
+             return c;
+         }(),
+         {1, 2, 3, 4, 6},
+         2,
+         {{true, true, true, true, true}, 13, 41 + 30},
+         {{true, true, true, true, false}, 0, 41 + 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TurnAdvisor advisor(testTable(), readColumn(c.column));
+        const std::vector<Choice> choices = advisor.choices(c.dice, c.roll);
+        ASSERT_GE(choices.size(), 3u);
+        EXPECT_EQ(choices[0].hold, c.first.hold);
+        EXPECT_EQ(choices[0].line, c.first.line);
+        EXPECT_EQ(choices[1].hold, c.second.hold);
+        EXPECT_EQ(choices[1].line, c.second.line);
+        EXPECT_NEAR(choices[0].expected, choices[1].expected, 1e-4);
+        if (c.first.expected != 0) {
+            EXPECT_NEAR(choices[0].expected, c.first.expected, 1e-4);
+        }
+        // The next choice is worth less, by more than rounding.
+        EXPECT_LT(choices[2].expected, choices[1].expected - 1e-3);
+        const Choice best = advisor.best(c.dice, c.roll);
+        EXPECT_EQ(best.hold, c.first.hold);
+        EXPECT_EQ(best.line, c.first.line);
+    }
+}
+
 // The columns and dice the averages below are checked on: a new card, a column near the upper
 // bonus, and one with the extra bonus ready.
 struct Position {
@@ -181,8 +243,10 @@ TEST(TurnAdvisor, AHoldIsWorthTheMeanOfTheBestPlayAfterTheNextRoll) {
                     dice, choice.hold, [&](const Dice& next) { return advisor.best(next, roll + 1).expected; });
                 EXPECT_NEAR(choice.expected, mean, 1e-3);
             }
-            EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end(),
-                                       [](const Choice& a, const Choice& b) { return a.expected > b.expected; }));
+            // Best first; choices of equal worth (apart by the table's rounding) in their own order.
+            EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+                return a.expected > b.expected + 2.5e-4;
+            }));
         }
     }
 }

@@ -102,6 +102,10 @@ TEST(AdviseOp, BadRequestsAreRefused) {
          "\"column\" has no open line (a scorable line with \"\")"},
         {{{"op", "simulate"}, {"games", 10}, {"seed", 1}, {"strategy", "best"}},
          "\"strategy\" must be one of \"optimal\""},
+        {{{"op", "simulate"}, {"games", 10}, {"seed", 1}, {"strategy", "optimal"}, {"threads", 0}},
+         "\"threads\" must be a whole number from 1 to 64"},
+        {{{"op", "simulate"}, {"games", 10}, {"seed", 1}, {"strategy", "optimal"}, {"threads", 1000}},
+         "\"threads\" must be a whole number from 1 to 64"},
     };
     for (const Case& c : cases) EXPECT_EQ(ask(c.request)["error"].toString(), c.error) << c.error;
     // A full column is worth what it holds.
@@ -116,6 +120,16 @@ TEST(SimulateOptimal, TheSameRequestGivesTheSameGames) {
     double lines = 0;
     for (const QJsonValue v : reply["line_means"].toObject()) lines += v.toDouble();
     EXPECT_NEAR(reply["mean"].toDouble(), lines + 35 * reply["bonus_rate"].toDouble(), 1e-9);
+}
+
+TEST(SimulateOptimal, OnThreadsGivesOneReplyForAnyNumberOfThreads) {
+    const auto onThreads = [](int threads) {
+        return ask({{"op", "simulate"}, {"games", 7}, {"seed", 5}, {"strategy", "optimal"}, {"threads", threads}});
+    };
+    const QJsonObject one = onThreads(1);
+    ASSERT_FALSE(one.contains("error")) << one["error"].toString().toStdString();
+    EXPECT_EQ(one["games"].toInt(), 7);
+    for (const int threads : {2, 3, 64}) EXPECT_EQ(onThreads(threads), one) << threads << " threads";
 }
 
 TEST(SimulateOptimal, AgreesWithTheTableAndBeatsTheComputer) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The engine tool answers every recorded request exactly as recorded: same bytes, same order.
-# Usage: check_corpus.sh TOOL   (runs in a scratch folder: the high-score requests write files there)
+# Usage: check_corpus.sh TOOL   (runs in a scratch folder: the high-score requests write files there,
+# some of them into the starting tables of tables/, copied there first)
 set -euo pipefail
 tool=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+cp "$here"/tables/*.sco "$scratch"/
 cd "$scratch"
 "$tool" <"$here/requests.jsonl" >replies.jsonl
 if cmp -s replies.jsonl "$here/replies.jsonl"; then

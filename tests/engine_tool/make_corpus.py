@@ -5,18 +5,28 @@ computer turns from given random numbers, simulated games, high-score entries, a
 The same seed always gives the same file. The replies the tool gave are kept beside them
 (replies.jsonl) and a test checks that the tool still gives exactly those.
 
-    make_corpus.py > requests.jsonl
-    (cd scratch && quintabble-sim < requests.jsonl > replies.jsonl)
+    make_corpus.py --tables tables > requests.jsonl
+    (cp tables/*.sco scratch && cd scratch && quintabble-sim < requests.jsonl > replies.jsonl)
+
+Some high-score requests enter results into tables that are out of order (as a file written by
+hand or by another program may be); --tables DIR writes those starting tables into DIR, and
+check_corpus.sh copies them into its scratch folder before it runs the tool.
 
 With a seed and a scale (make_corpus.py SEED SCALE) it writes a larger, different set, for
 comparing two builds of the tool side by side.
 """
 import json
+import os
 import random
 import sys
 
-R = random.Random(int(sys.argv[1]) if len(sys.argv) > 1 else 20261216)
-SCALE = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+args = sys.argv[1:]
+TABLES = None
+if len(args) >= 2 and args[0] == "--tables":
+    TABLES, args = args[1], args[2:]
+SEED = int(args[0]) if len(args) > 0 else 20261216
+R = random.Random(SEED)
+SCALE = int(args[1]) if len(args) > 1 else 1
 UPPER = range(1, 7)
 LOWER = range(10, 17)
 LINES = list(UPPER) + list(LOWER)
@@ -121,6 +131,54 @@ for i in range(40):
         requests.append({"op": "read_scores", "file": "scores-%d.sco" % (i % 3)})
 requests.append({"op": "read_scores", "file": "no-such-file.sco"})
 
+# A table filled up by a long run of games: then totals push the last entry out, tie with entries
+# (placed below them), or do not enter at all.
+T = random.Random(SEED + 1)
+for i in range(48 * SCALE):
+    user, pc = T.randint(120, 330), T.randint(120, 330)
+    requests.append({"op": "enter_result", "file": "scores-full.sco", "user_final": str(user),
+                     "pc_final": str(pc), "name": T.choice(names), "date": "17/12/2026"})
+requests.append({"op": "read_scores", "file": "scores-full.sco"})
+
+
+def unsorted_table(rng):
+    """A table in no order: empty entries here and there, some odd texts; CR LF line ends."""
+    rows = []
+    for _ in range(16):
+        if rng.random() < 0.15:
+            rows.append(("", "", ""))
+        else:
+            rows.append((rng.choice(["PC", "Ann", "Smith, J.", "()", "trail ", "O'Neil", "1234"]),
+                         rng.choice(["31/01/99", "12/15/2024", "2024-12-15", "15.12.2024", ""]),
+                         str(rng.choice([0, rng.randint(0, 400)]))))
+    head = '"%d","%d"' % (rng.randint(0, 9), rng.randint(0, 9))
+    return "".join(line + "\r\n" for line in [head] + ['"%s","%s","%s"' % row for row in rows])
+
+
+# Tables out of order; the first is a table on which the computer's losing total once took the
+# place of the user's.
+tables = {"unsorted-0.sco": "".join(line + "\r\n" for line in [
+    '"0","1"', '"PC","31/01/99","275"', '"PC","31/01/99","10"', '"Smith, J.","12/15/2024","185"',
+    '"Zoe","2024-12-15","355"', '"()","2024-12-15","57"', '"1234","31/01/99","358"', '"trail ","15.12.2024","37"',
+    '"","",""', '"Zoe","31/01/99","371"', '"a,b,c","15.12.2024","269"', '"","",""', '"Bob Smith","2024-12-15","345"',
+    '"Dr. No","31/01/99","69"', '"","",""', '"1234","1/2/2003","294"', '"O\'Neil","","0"'])}
+requests.append({"op": "enter_result", "file": "unsorted-0.sco", "user_final": "156", "pc_final": "87", "name": "Ann",
+                 "date": "1/2/2003"})
+for t in range(1, 1 + 40 * SCALE):
+    name = "unsorted-%d.sco" % t
+    tables[name] = unsorted_table(T)
+    for _ in range(T.randint(1, 3)):
+        user, pc = T.randint(0, 400), T.randint(0, 400)
+        if T.random() < 0.1:
+            pc = user
+        requests.append({"op": "enter_result", "file": name, "user_final": str(user), "pc_final": str(pc),
+                         "name": T.choice(names), "date": "17/12/2026"})
+if TABLES:
+    os.makedirs(TABLES, exist_ok=True)
+    for name, text in tables.items():
+        with open(os.path.join(TABLES, name), "w", encoding="utf-8", newline="") as out:
+            out.write(text)
+
 raw_lines = [json.dumps(r, ensure_ascii=False, separators=(",", ":")) for r in requests]
 bad = [
     "oops", "", "[]", "42", "{}", '{"op":7}', '{"op":"fly"}', '{"op":"score"}',
@@ -134,6 +192,8 @@ bad = [
     '{"op":"turn","column":["","","","","","","","","","","","","","","","","","",""],"round":1,"frames":[0,1,1,1,1],"randoms":[]}',
     '{"op":"turn","column":["","","","","","","","","","","","","","","","","","",""],"round":1,"frames":[1,1,1,1,1],"randoms":[1.0]}',
     '{"op":"simulate","games":0,"seed":1}', '{"op":"simulate","games":1,"seed":-1}', '{"op":"simulate","games":1.5,"seed":1}',
+    '{"op":"simulate","games":1,"seed":1,"strategy":"optimal","threads":0}',
+    '{"op":"simulate","games":1,"seed":1,"strategy":"optimal","threads":1000}',
     '{"op":"enter_result","file":"x.sco","user_final":"","pc_final":"","name":"A","date":"1/1/2026"}',
     '{"op":"read_scores"}',
 ]

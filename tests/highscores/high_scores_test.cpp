@@ -58,6 +58,7 @@ protected:
     ScriptedQuestions questions;
     FixedDate date{kToday};
     std::unique_ptr<HighScores> screen;
+    ScoreFileLocks* locks = nullptr; // none: the only writer
     int closes = 0;
 
     void storeFile(const ScoreTable& table) { writeBytes(file, formatScoreFile(table)); }
@@ -67,7 +68,7 @@ protected:
     void open(const std::string& userFinal = "", const std::string& pcFinal = "") {
         program.UserFinal = userFinal;
         program.PCFinal = pcFinal;
-        screen = std::make_unique<HighScores>(scheduler, program, questions, date, ScoreFilePaths{file, file});
+        screen = std::make_unique<HighScores>(scheduler, program, questions, date, ScoreFilePaths{file, file}, locks);
         screen->closeRequested = [this] { ++closes; };
         screen->load();
         screen->opened();
@@ -183,6 +184,101 @@ INSTANTIATE_TEST_SUITE_P(
                    "4",
                    "7",
                    {{"PC", " 160", kToday}, {"X", "150 pts"}, {"Ann", "149x", kToday}}}),
+    [](const testing::TestParamInfo<ResultCase>& info) { return "case" + std::to_string(info.index); });
+
+// --- the steps on tables in any order -----------------------------------------------------------
+
+// A file need not be in order (written by hand, or by another program). Each case is worked out by
+// hand from the steps: the winner's counter; the computer's total if it won and beats the last
+// entry; then the user's, the name asked for, if it beats the last entry at that moment; then the
+// computer's losing total if it still beats the last entry. An insertion goes in front of the first
+// entry of a lower score, wherever that stands, and the last entry drops out; the last entry is
+// read again at each step.
+// The counters start at "0" and "1"; `before` is all sixteen entries.
+class EnterResultOnUnsortedTable : public HighScoresTest, public testing::WithParamInterface<ResultCase> {};
+
+TEST_P(EnterResultOnUnsortedTable, FollowsTheStepsInTheirOrder) {
+    const ResultCase& c = GetParam();
+    ASSERT_EQ(c.before.size(), std::size_t(kTableEntries));
+    const ScoreTable expected = tableOf(c.meWon, c.pcWon, c.after);
+    // The name confirmed with OK, and the program closed at the prompt: the same steps.
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closed at the prompt" : "OK");
+        program.LastEnteredName = "Ann";
+        storeFile(tableOf("0", "1", c.before));
+        open(c.userFinal, c.pcFinal);
+        EXPECT_EQ(screen->waitingForName(), c.asksName);
+        if (closing)
+            screen->enterBeforeClosing();
+        else if (c.asksName)
+            clickOK();
+        EXPECT_FALSE(screen->waitingForName());
+        EXPECT_EQ(stored(), expected);
+        EXPECT_EQ(fileBytes(), formatScoreFile(expected));
+    }
+}
+
+const Row kEmpty{"", "", ""};
+
+// A table as a file in no order may hold it: texts that are not names, dates in every format.
+const std::vector<Row> kUnsorted{{"PC", "275", "31/01/99"},
+                                 {"PC", "10", "31/01/99"},
+                                 {"Smith, J.", "185", "12/15/2024"},
+                                 {"Zoe", "355", "2024-12-15"},
+                                 {"()", "57", "2024-12-15"},
+                                 {"1234", "358", "31/01/99"},
+                                 {"trail ", "37", "15.12.2024"},
+                                 kEmpty,
+                                 {"Zoe", "371", "31/01/99"},
+                                 {"a,b,c", "269", "15.12.2024"},
+                                 kEmpty,
+                                 {"Bob Smith", "345", "2024-12-15"},
+                                 {"Dr. No", "69", "31/01/99"},
+                                 kEmpty,
+                                 {"1234", "294", "1/2/2003"},
+                                 {"O'Neil", "0", ""}};
+
+// `rows` with `row` placed at `at`, the last one dropping out.
+std::vector<Row> inserted(std::vector<Row> rows, int at, const Row& row) {
+    rows.insert(rows.begin() + at, row);
+    rows.pop_back();
+    return rows;
+}
+
+std::vector<Row> rowsOf(std::vector<Row> head, int count, const Row& row, std::vector<Row> tail) {
+    head.insert(head.end(), count, row);
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnterResultOnUnsortedTable,
+    testing::Values(
+        // The user's 156 goes in front of the 10 at entry 1; the last entry is then 294, which the
+        // computer's 87 does not beat.
+        ResultCase{"the user's entry shuts out the computer's losing total", kUnsorted, "156", "87", true, "1", "1",
+                   inserted(kUnsorted, 1, {"Ann", "156", kToday})},
+        // The last entry is 100, which the computer's 90 does not beat; the user's 150 goes in
+        // front of the 10 and pushes the empty entry 14 down to the end, so then it does.
+        ResultCase{
+            "the user's entry lets the computer's losing total in",
+            rowsOf({{"A", "400"}, {"B", "10"}}, 12, {"C", "200"}, {kEmpty, {"D", "100"}}), "150", "90", true, "1", "1",
+            rowsOf({{"A", "400"}, {"Ann", "150", kToday}, {"PC", "90", kToday}, {"B", "10"}}, 12, {"C", "200"}, {})},
+        // The computer's 180 goes in front of the 5 at the top and pushes the empty entry 14 to the
+        // end: the user's 100, which did not beat the 50, now beats the last entry.
+        ResultCase{"the computer's winning entry makes room for the user's",
+                   rowsOf({{"A", "5"}}, 13, {"C", "300"}, {kEmpty, {"D", "50"}}), "100", "180", true, "0", "2",
+                   rowsOf({{"PC", "180", kToday}, {"Ann", "100", kToday}, {"A", "5"}}, 13, {"C", "300"}, {})},
+        // The computer's 150 goes in front of the 20 at the top; the last entry is then 210, which
+        // the user's 100 does not beat: no name is asked for.
+        ResultCase{"the computer's winning entry shuts out the user's",
+                   rowsOf({{"A", "20"}}, 13, {"C", "300"}, {{"D", "210"}, {"E", "5"}}), "100", "150", false, "0", "2",
+                   rowsOf({{"PC", "150", kToday}, {"A", "20"}}, 13, {"C", "300"}, {{"D", "210"}})},
+        ResultCase{"a draw: no counter and no computer's entry", rowsOf({{"A", "10"}}, 14, {"C", "300"}, {{"D", "50"}}),
+                   "100", "100", true, "0", "1", rowsOf({{"Ann", "100", kToday}, {"A", "10"}}, 14, {"C", "300"}, {})},
+        ResultCase{"totals that do not beat the last entry change only the counter",
+                   rowsOf({{"A", "10"}}, 14, {"C", "300"}, {{"D", "50"}}), "50", "40", false, "1", "1",
+                   rowsOf({{"A", "10"}}, 14, {"C", "300"}, {{"D", "50"}})}),
     [](const testing::TestParamInfo<ResultCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(HighScoresTest, FirstGameEverCreatesTheFile) {
@@ -364,7 +460,7 @@ struct DecidedCase {
 
 class WrittenBeforeTheName : public HighScoresTest, public testing::WithParamInterface<DecidedCase> {};
 
-TEST_P(WrittenBeforeTheName, CountersAndTheComputersEntryAreOnDiskWhileTheNameIsAsked) {
+TEST_P(WrittenBeforeTheName, WhatIsDecidedBeforeTheNameIsOnDiskWhileItIsAsked) {
     const DecidedCase& c = GetParam();
     storeFile(tableOf("4", "6", {{"X", "50"}}));
     open(c.userFinal, c.pcFinal);
@@ -381,7 +477,8 @@ TEST_P(WrittenBeforeTheName, CountersAndTheComputersEntryAreOnDiskWhileTheNameIs
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenBeforeTheName,
-                         testing::Values(DecidedCase{"user wins", "250", "180", {{"PC", "180", kToday}, {"X", "50"}}},
+                         // The computer's losing total comes after the user's: not yet.
+                         testing::Values(DecidedCase{"user wins", "250", "180", {{"X", "50"}}},
                                          DecidedCase{
                                              "computer wins", "240", "260", {{"PC", "260", kToday}, {"X", "50"}}},
                                          DecidedCase{"computer scored nothing", "250", "0", {{"X", "50"}}},
@@ -448,12 +545,16 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
-TEST_F(HighScoresTest, AFailedWriteIsReportedTheOldTableKeptAndTriedAgainWithTheNext) {
+TEST_F(HighScoresTest, AFailedWriteIsReportedOnceAndTheNextSaveWritesIt) {
     const ScoreTable old = tableOf("4", "6", {{"X", "50"}});
     storeFile(old);
+    const ScoreTable entered = tableOf("5", "6", {{"Ann", "250", kToday}, {"PC", "180", kToday}, {"X", "50"}});
     {
         FailingWrites full;
         open("250", "180");
+        EXPECT_TRUE(questions.told.empty()) << "the write before the name is tried again after it";
+        type("Ann");
+        clickOK();
         ASSERT_EQ(questions.told.size(), 1u);
         EXPECT_EQ(questions.told[0].first, "Quintabble");
         EXPECT_EQ(questions.told[0].second,
@@ -462,15 +563,22 @@ TEST_F(HighScoresTest, AFailedWriteIsReportedTheOldTableKeptAndTriedAgainWithThe
         EXPECT_EQ(fileBytes(), formatScoreFile(old));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing left behind";
     }
-    // The screen shows the result all the same; the next write puts all of it on the disk.
-    EXPECT_EQ(screen->table.MeGamesWon, "5");
-    type("Ann");
-    clickOK();
+    // The screen shows the result all the same, and so does the next opening after this screen
+    // has closed; viewing writes nothing.
+    EXPECT_EQ(stored(), entered);
+    screen.reset();
+    open();
+    EXPECT_EQ(stored(), entered);
+    EXPECT_EQ(fileBytes(), formatScoreFile(old));
+    // The next game's save writes both results.
+    open("0", "300");
     EXPECT_TRUE(screen->lastWriteSucceeded());
     EXPECT_EQ(questions.told.size(), 1u);
-    const ScoreTable expected = tableOf("5", "6", {{"Ann", "250", kToday}, {"PC", "180", kToday}, {"X", "50"}});
-    EXPECT_EQ(fileBytes(), formatScoreFile(expected));
-    EXPECT_EQ(stored(), expected);
+    const ScoreTable both =
+        tableOf("5", "7", {{"PC", "300", kToday}, {"Ann", "250", kToday}, {"PC", "180", kToday}, {"X", "50"}});
+    EXPECT_EQ(fileBytes(), formatScoreFile(both));
+    EXPECT_EQ(stored(), both);
+    EXPECT_TRUE(program.unsavedScores.empty());
 }
 
 TEST_F(HighScoresTest, ClearScoresThatCannotBeWrittenIsReported) {
@@ -576,6 +684,69 @@ TEST_F(HighScoresTest, ALockThatCannotBeHadIsReportedAndNothingWritten) {
                                             "\": another copy of the game kept it locked for more than 3 seconds.");
     EXPECT_EQ(fileBytes(), formatScoreFile(old));
     EXPECT_EQ(locks.asked.size(), 1u) << "a busy lock is no reason to write elsewhere";
+}
+
+// Another copy of the game holds the table's lock.
+class BusyLock : public HighScoresTest {
+protected:
+    BusyLock() {
+        storeFile(old);
+        busy.busy = true;
+        locks = &busy;
+    }
+    const ScoreTable old = tableOf("4", "6", {{"X", "50"}});
+    RefusingLocks busy;
+};
+
+// The lock is held through a whole entry: the result outlives the screen, and the next save, or
+// the last try as the program ends, writes it.
+TEST_F(BusyLock, AResultItKeptOutIsWrittenByTheNextSave) {
+    open("250", "180");
+    type("Ann");
+    clickOK();
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].second, "The high scores could not be saved in the file \"" + file.string() +
+                                            "\": another copy of the game kept it locked for more than 3 seconds.");
+    EXPECT_EQ(fileBytes(), formatScoreFile(old));
+    EXPECT_EQ(busy.asked.size(), 2u) << "before the name and after it";
+    screen.reset();
+
+    // Still locked: the next save fails too and keeps both results.
+    open("0", "20");
+    EXPECT_EQ(questions.told.size(), 2u);
+    screen.reset();
+    const ScoreTable both =
+        tableOf("5", "7", {{"Ann", "250", kToday}, {"PC", "180", kToday}, {"X", "50"}, {"PC", "20", kToday}});
+    std::string message;
+    EXPECT_FALSE(HighScores::saveUnsaved(program, ScoreFilePaths{file, file}, &busy, message));
+    EXPECT_EQ(message, questions.told[0].second);
+    EXPECT_EQ(fileBytes(), formatScoreFile(old));
+    // The lock is free again: the program's last try, with no screen, writes them in their order.
+    busy.busy = false;
+    EXPECT_TRUE(HighScores::saveUnsaved(program, ScoreFilePaths{file, file}, &busy, message));
+    EXPECT_EQ(fileBytes(), formatScoreFile(both));
+    EXPECT_TRUE(program.unsavedScores.empty());
+    EXPECT_TRUE(HighScores::saveUnsaved(program, ScoreFilePaths{file, file}, &busy, message)) << "nothing left";
+}
+
+// The program closes at the name prompt while the table cannot be written: the total is entered
+// as "Return" would enter it, nothing is reported in a box (nobody may be there to close it), and
+// the result waits in the program's state for the last try.
+TEST_F(BusyLock, ClosingAtThePromptKeepsTheResultWithoutABox) {
+    open("250", "180");
+    ASSERT_TRUE(screen->waitingForName());
+    type("Ann");
+    EXPECT_TRUE(screen->enterBeforeClosing());
+    EXPECT_TRUE(questions.told.empty());
+    EXPECT_FALSE(screen->waitingForName());
+    EXPECT_EQ(scheduler.waitersAlive(), 0u);
+    EXPECT_EQ(fileBytes(), formatScoreFile(old));
+    screen.reset();
+    busy.busy = false;
+    std::string message;
+    EXPECT_TRUE(HighScores::saveUnsaved(program, ScoreFilePaths{file, file}, &busy, message));
+    EXPECT_EQ(fileBytes(),
+              formatScoreFile(tableOf("5", "6", {{"Ann", "250", kToday}, {"PC", "180", kToday}, {"X", "50"}})));
 }
 
 TEST_F(HighScoresTest, AnUnwritableFileStillShowsTheResult) {

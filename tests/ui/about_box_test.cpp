@@ -32,6 +32,7 @@ TEST_F(AboutBox, IsTheSmallBoxPlacedBesideTheHomeCorner) {
                                 {"lblTitle", 1080, 0, 3600, 840},
                                 {"lblVersion", 1920, 960, 1680, 345},
                                 {"lblDescription", 1080, 1440, 3360, 450},
+                                {"lblLicence", 120, 2145, 3000, 345},
                                 {"cmdOK", 3270, 2145, 1470, 345}});
     EXPECT_EQ(screen->findChild<QLabel*>("picIcon")->pixmap().deviceIndependentSize(), QSizeF(32, 32));
 }
@@ -43,12 +44,13 @@ TEST_F(AboutBox, ShowsNameVersionAndCompany) {
                                       .arg(QUINTABBLE_VERSION_MINOR)
                                       .arg(QUINTABBLE_VERSION_REVISION));
     EXPECT_EQ(text("lblDescription"), "from Kelvoran Software");
+    EXPECT_EQ(text("lblLicence"), "Free software: GNU GPL 3 or later");
     const QLabel* title = screen->findChild<QLabel*>("lblTitle");
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(title->font().pointSizeF(), 36);
     EXPECT_TRUE(title->font().bold() && title->font().italic());
     // Every text fits its label.
-    for (const char* name : {"lblTitle", "lblVersion", "lblDescription"}) {
+    for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "lblLicence"}) {
         const QLabel* label = screen->findChild<QLabel*>(name);
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << name;
     }

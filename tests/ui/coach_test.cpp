@@ -5,6 +5,7 @@
 
 #include "coach/advice.h"
 #include "game/hint.h"
+#include "platform/announcer.h"
 #include "program_fixture.h"
 #include "shell/review_screen.h"
 
@@ -140,9 +141,31 @@ TEST(Hint, MarksTheLineWorthScoringWithoutChoosingIt) {
     EXPECT_EQ(p.m().SelectedLine, chosen) << "the hint chooses nothing";
     EXPECT_EQ(p.m().card.UserScore, preview);
 
+    // Going over the lines changes neither the dice nor the holds: the mark stays.
+    p.key(Qt::Key_Down);
+    EXPECT_NE(p.m().SelectedLine, chosen);
+    EXPECT_TRUE(p.game()->lineMark()->isVisible());
+    EXPECT_TRUE(p.game()->hintNote()->isVisible());
+
     p.key(Qt::Key_Return); // the player confirms the line: the hint has had its say
     EXPECT_FALSE(p.game()->lineMark()->isVisible());
     EXPECT_FALSE(p.game()->hintNote()->isVisible());
+}
+
+// Of dice showing the same face, the held ones are marked first: the marks show what to keep, and a
+// die the player holds already is one of them.
+TEST(Hint, OfDiceAlikeTheHeldOneIsMarked) {
+    const coach::Dice dice{5, 2, 5, 3, 5};
+    const coach::Hold keepTwoFives{true, false, true, false, false};
+    Arr1<bool, kDice> held{};
+    EXPECT_EQ(heldFirst(dice, keepTwoFives, held), keepTwoFives) << "nothing held: as the advice has it";
+    held[5] = true;
+    EXPECT_EQ(heldFirst(dice, keepTwoFives, held), (coach::Hold{true, false, false, false, true}));
+    held[3] = true;
+    EXPECT_EQ(heldFirst(dice, keepTwoFives, held), (coach::Hold{false, false, true, false, true}));
+    held = {false, false, true, false, false, false};
+    EXPECT_EQ(heldFirst(dice, {false, true, false, true, false}, held), (coach::Hold{false, true, false, true, false}))
+        << "a held die of another face is not marked";
 }
 
 TEST(Hint, OnlyWhileThePlayersTurnWaitsForThePlayer) {
@@ -265,6 +288,75 @@ TEST(Review, ShowsTheAdvisorsNumbersForTheGamePlayed) {
     p.key(Qt::Key_Escape);
     EXPECT_TRUE(screen->isClosing() || screen->isHidden());
     EXPECT_NE(p.app->frontScreen(), screen);
+}
+
+// The review in words: a player who stood on a roll is said to keep all five (the line follows as
+// its own decision), the best play is given roll by roll with the dice really rolled, Tab reaches
+// the details, the chart and the totals, and the verdict is said when the review comes to the front.
+TEST(Review, SaysItsWordsWholeAndTabReachesEverything) {
+    QStringList heard;
+    Program p;
+    QObject::connect(&Announcer::of(p.window), &Announcer::said, p.window,
+                     [&](const QString& text) { heard.append(text); });
+    p.startGameUntilMyTurn();
+    p.game()->game().pressRollDice(); // the first turn: stand on the first roll
+    p.settle();
+    for (int d = 1; d <= kDice; ++d) p.game()->game().pressHold(d);
+    p.playToTheEnd();
+    p.settle();
+    ChildScreen* scores = p.app->frontScreen();
+    // The review judges the game beneath the high scores, and leaves the focus in the name box.
+    auto* beneath = p.window->clientArea()->findChild<frmReview*>();
+    ASSERT_NE(beneath, nullptr);
+    for (int i = 0; i < 500 && !beneath->judgedPlayer(); ++i) QTest::qWait(10);
+    QTest::qWait(50);
+    EXPECT_EQ(p.focus(), scores->findChild<QLineEdit*>("NameBox"));
+    QTest::mouseClick(scores->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    p.settle();
+    Announcer::of(p.window).flush();
+    QTest::mouseClick(scores->findChild<QPushButton*>("ReturnButton"), Qt::LeftButton);
+    p.settle();
+    auto* screen = qobject_cast<frmReview*>(p.app->frontScreen());
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 500 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(screen->judgedPlayer());
+    Announcer::of(p.window).flush();
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_TRUE(heard.back().startsWith("Game Review. Your play cost ")) << heard.back().toStdString();
+    EXPECT_TRUE(heard.back().contains(" Final totals: you ")) << heard.back().toStdString();
+
+    const QString stood = screen->details()->text();
+    EXPECT_TRUE(stood.contains("Roll 1 (")) << stood.toStdString();
+    EXPECT_TRUE(stood.contains(": you keep all five, ")) << stood.toStdString();
+    EXPECT_FALSE(stood.contains("score ,")) << stood.toStdString();
+    EXPECT_EQ(screen->turns()->horizontalHeaderItem(2)->text(), "Best with your dice");
+    const coach::GameRecord& record = *p.game()->game().lastGame();
+    for (int t = 1; t < 13; ++t) {
+        // Three rolls: the best keep after each of the first two, with those very dice, and the line.
+        const QString best = screen->turns()->item(t, 2)->text();
+        EXPECT_EQ(best.count(" | "), 2) << best.toStdString();
+        const coach::TurnAdvisor advisor(testTable(), coach::readColumn(record.user[t].before));
+        const coach::Choice first = advisor.best(record.user[t].rolls[0], 1);
+        const QString expected = std::count(first.hold.begin(), first.hold.end(), true) == kDice
+                                     ? QStringLiteral("stand: ")
+                                     : QString::fromStdString(keptFaces(record.user[t].rolls[0], first.hold));
+        EXPECT_TRUE(best.startsWith(expected.isEmpty() ? "none" : expected)) << best.toStdString();
+    }
+    // Tab: the turns, the details, the chart (its points one by one with the arrow keys), the totals.
+    EXPECT_EQ(p.focus(), screen->focusTarget());
+    p.key(Qt::Key_Tab);
+    EXPECT_EQ(p.focus(), screen->turns());
+    p.key(Qt::Key_Tab);
+    EXPECT_EQ(p.focus(), screen->details());
+    p.key(Qt::Key_Tab);
+    EXPECT_EQ(p.focus(), screen->chart());
+    p.key(Qt::Key_Right);
+    Announcer::of(p.window).flush();
+    EXPECT_EQ(heard.back(), screen->chart()->pointText(0) + ".");
+    p.key(Qt::Key_Tab);
+    EXPECT_EQ(p.focus(), screen->totals());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(screen->totals())->text(QAccessible::Name),
+              screen->totals()->text());
 }
 
 TEST(Review, KeepsItsColoursUnderADarkDesktop) {

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,14 @@ struct Program : test::Program {
         }
         ASSERT_EQ(m().Player, Side::Me);
         ASSERT_EQ(m().RollCount, 1);
+    }
+    // The high-score screen entering a result of 250 to 180: the name prompt's box.
+    QLineEdit* namePrompt() {
+        app->program().UserFinal = "250";
+        app->program().PCFinal = "180";
+        app->openScores();
+        settle();
+        return front()->findChild<QLineEdit*>("NameBox");
     }
     void rollBy(Qt::Key k) {
         const int count = m().RollCount;
@@ -360,19 +369,15 @@ TEST(ScreenReader, EveryScreenNamesItsControls) {
     p.action("mnuOptions")->trigger();
     p.settle();
     ASSERT_EQ(p.front()->objectName(), "frmOptions");
-    const auto options = p.front()->findChildren<QRadioButton*>();
-    ASSERT_EQ(options.size(), 2);
-    EXPECT_EQ(name(options[0]), "Sounds Off");
-    EXPECT_EQ(name(options[1]), "Sounds On");
+    QStringList options;
+    for (QRadioButton* option : p.front()->findChildren<QRadioButton*>()) options << name(option);
+    EXPECT_EQ(options, QStringList({"Sounds Off", "Sounds On", "Normal", "Fast", "Instant PC", "Window size 100 %",
+                                    "Window size 125 %", "Window size 150 %", "Window size 200 %"}));
 }
 
 TEST(ScreenReader, HighScoreRowsReadAsNameDateScore) {
     Program p;
-    p.app->program().UserFinal = "250";
-    p.app->program().PCFinal = "180";
-    p.app->openScores();
-    p.settle();
-    auto* box = p.front()->findChild<QLineEdit*>("NameBox");
+    auto* box = p.namePrompt();
     ASSERT_TRUE(box && box->isVisible());
     EXPECT_EQ(p.focus(), box);
     EXPECT_EQ(name(box), "You have a New High Score of 250. Type your name then click OK.") << "named by its prompt";
@@ -450,4 +455,79 @@ TEST(AnyPalette, TheScreenUnderTheAboutBoxLooksAsBefore) {
     p.settle();
     EXPECT_FALSE(p.game()->isEnabled());
     EXPECT_TRUE(looks() == before);
+}
+
+// Enter presses the button that has the focus, on every screen, as Space does: each shown button
+// of each screen in turn, the screen opened afresh for each.
+TEST(Keyboard, EnterPressesTheFocusedButtonOnEveryScreen) {
+    Program p;
+    const auto press = [&](const char* item, QPushButton* button) {
+        SCOPED_TRACE(std::string(item) + ": " + button->objectName().toStdString());
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(p.focus(), button);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clicked.count(), 1);
+        p.settle();
+    };
+    // The focus is drawn wherever the program puts it, not only once Tab has been pressed.
+    EXPECT_TRUE(p.window->testAttribute(Qt::WA_KeyboardFocusChange));
+    p.questions.answer = false; // "Clear Scores" asks, and clears nothing
+    for (const char* item : {"title", "mnuScores", "mnuOptions", "mnuInstr", "Support", "mnuAbout", "mnuNewGame"}) {
+        const auto open = [&] {
+            if (std::string(item) != "title") p.action(item)->trigger();
+            p.settle();
+            return p.front();
+        };
+        QStringList names;
+        for (QPushButton* b : open()->findChildren<QPushButton*>())
+            if (b->isVisible() && b->focusPolicy() != Qt::NoFocus && b->objectName() != "cmdExit")
+                names << b->objectName();
+        ASSERT_FALSE(names.isEmpty()) << item;
+        for (const QString& name : names) {
+            ChildScreen* screen = open();
+            auto* button = screen->findChild<QPushButton*>(name);
+            if (!button || !button->isVisible()) continue; // the game has moved on
+            press(item, button);
+        }
+    }
+}
+
+// The high-score prompt: Enter on a focused "OK" enters the name; Enter in the name box does not
+// (the box keeps its rule that "OK" is not its default button).
+TEST(Keyboard, EnterOnTheNamePromptsOkEntersTheName) {
+    Program p;
+    auto* box = p.namePrompt();
+    ASSERT_EQ(p.focus(), box);
+    QTest::keyClicks(box, "Fred");
+    p.key(Qt::Key_Return);
+    EXPECT_TRUE(box->isVisible()) << "Enter in the box presses nothing";
+    p.key(Qt::Key_Tab);
+    ASSERT_EQ(p.focus()->objectName(), "OKButton");
+    p.key(Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(p.front()->findChild<QLabel*>("NameList(0)")->text(), "Fred");
+    EXPECT_EQ(p.focus()->objectName(), "ReturnButton");
+    p.key(Qt::Key_Return);
+    EXPECT_NE(p.front()->objectName(), "frmScores") << "Enter on Return closes the high scores";
+}
+
+// A name wider than its column is cut at its end with "…"; the whole name is the tooltip and what a
+// screen reader reads.
+TEST(HighScores, ALongNameIsCutAtItsEndAndKeptWholeForTheReaderAndTheTooltip) {
+    Program p;
+    auto* box = p.namePrompt();
+    QTest::keyClicks(box, "Christopher Johnson-Smythe");
+    QTest::mouseClick(p.front()->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    p.settle();
+    auto* cell = p.front()->findChild<QLabel*>("NameList(0)");
+    const QString shown = cell->text();
+    EXPECT_TRUE(shown.startsWith("Christopher")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(cell->fontMetrics().horizontalAdvance(shown), cell->width());
+    EXPECT_EQ(cell->toolTip(), "Christopher Johnson-Smythe");
+    EXPECT_EQ(name(cell), "Entry 1: Christopher Johnson-Smythe");
+    auto* pc = p.front()->findChild<QLabel*>("NameList(1)");
+    EXPECT_EQ(pc->text(), "PC");
+    EXPECT_EQ(pc->toolTip(), "") << "a name that fits has no tooltip";
 }

@@ -2,7 +2,9 @@
 
 #include "shell/help_screen.h"
 #include "shell/instructions_document.h"
+#include "shell/instructions_viewer.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -73,6 +75,8 @@ TEST_F(HelpScreen, EveryHeadingHasItsStyle) {
         {"Quintabble", 12, brown, true},
         {"Chance", 12, brown, true},
         {"End of the Game", 14, green, false},
+        {"Hint and Game Review", 14, green, false},
+        {"Keys", 14, green, false},
     };
     // The headings, in this order, are exactly the blocks set in bold italic underlined.
     std::vector<QTextBlock> found;
@@ -174,6 +178,33 @@ TEST_F(HelpScreen, EscapeDoesNothingAndEnterOnlyPressesAFocusedReturn) {
     QTest::keyClick(screen, Qt::Key_Escape);
     EXPECT_EQ(closing->count(), 0);
     EXPECT_TRUE(screen->isVisible());
+}
+
+// A screen reader reads each example roll as its faces, position for position the document's, and
+// the reader's caret is the viewer's; the arrow keys move it.
+TEST_F(HelpScreen, AScreenReaderReadsTheExampleRollsAsTheirFaces) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(screen->viewer());
+    ASSERT_NE(face, nullptr);
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_EQ(all.size(), document->toPlainText().size());
+    EXPECT_FALSE(all.contains(QChar::ObjectReplacementCharacter));
+    EXPECT_TRUE(all.contains("Take this roll:\n3\t3\t3\t4\t6\n")) << all.toStdString();
+    EXPECT_TRUE(all.contains("1\t2\t3\t4\t5\nor\n2\t3\t4\t5\t6"));
+    EXPECT_EQ(face->text(QAccessible::Value), all);
+    // The roll's own line, where the caret stands in it.
+    const int at = static_cast<int>(all.indexOf("3\t3\t3\t4\t6"));
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(at + 2, QAccessible::LineBoundary, &start, &end), "3\t3\t3\t4\t6\n");
+    EXPECT_EQ(start, at);
+    screen->viewer()->setFocus();
+    text->setCursorPosition(0);
+    QTest::keyClick(screen->viewer(), Qt::Key_Down);
+    EXPECT_GT(text->cursorPosition(), 0) << "the arrow keys move the caret";
+    // Mentioned for every player: the hint, the review and the keys.
+    for (const char* topic : {"Hint", "Game Review", "keys 1 to 5", "arrow keys", "screen reader"})
+        EXPECT_TRUE(all.contains(topic)) << topic;
 }
 
 } // namespace

@@ -86,13 +86,19 @@ TEST(Logo, IsFiveBlackDiceWithFiveWhitePipsEachOnLightGreen) {
     }
 }
 
+// The dice of the icon: one at 16 pixels, three at 20 and 24, five from 32 up.
+int diceExpected(int size) { return size < 20 ? 1 : size < 28 ? 3 : 5; }
+
 TEST(ProgramIcon, DrawsTheMotifAtEverySizeAskedFor) {
     const QIcon icon = programIcon();
     // Every size of the icon theme and a few in between, drawn when asked for.
     for (int size : {16, 20, 24, 32, 48, 64, 100, 128, 256}) {
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
         ASSERT_EQ(image.size(), QSize(size, size));
-        EXPECT_EQ(countBlobs(image, image.rect(), isDark), 5) << size;
+        // Each die shows five pips, whatever the number of dice.
+        const std::vector<QRect> dice = blobs(image, image.rect(), isDark);
+        EXPECT_EQ(int(dice.size()), diceExpected(size)) << size;
+        for (const QRect& die : dice) EXPECT_EQ(countBlobs(image, die, isLight), 5) << size;
         EXPECT_EQ(image, programIconImage(size).convertToFormat(image.format())) << size;
     }
     // On a screen of twice the pixels the icon is drawn at its device size, not enlarged.
@@ -105,11 +111,27 @@ TEST(ProgramIcon, DrawsTheMotifAtEverySizeAskedFor) {
     EXPECT_EQ(icon.availableSizes(), offered);
 }
 
+TEST(ProgramIcon, HasRoundedCornersAtEverySize) {
+    for (int size : kIconSizes) {
+        const QImage image = programIconImage(size);
+        const int last = size - 1;
+        // The corner pixels stand (almost) wholly outside the rounded ground.
+        for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            EXPECT_LT(image.pixelColor(corner).alpha(), 32) << size << " at " << corner.x() << "," << corner.y();
+        // The edges' middles are the ground itself.
+        for (QPoint edge : {QPoint(size / 2, 0), QPoint(0, size / 2), QPoint(last, size / 2), QPoint(size / 2, last)})
+            EXPECT_EQ(image.pixelColor(edge), kLightGreen) << size << " at " << edge.x() << "," << edge.y();
+    }
+}
+
 TEST(ProgramIcon, SmallSizesAreDrawnOnWholePixels) {
-    // Nothing blurred: only the ground, the dice and the pips, in their pure colours.
+    // Nothing blurred but the rounded corners' edge: every opaque pixel is the ground, a die or a
+    // pip in its pure colour.
     for (int size : {16, 24, 32}) {
-        const QSet<QRgb> colours = coloursOf(programIconImage(size));
-        EXPECT_EQ(colours, (QSet<QRgb>{kLightGreen.rgba(), qRgb(0, 0, 0), qRgb(255, 255, 255)})) << size;
+        QSet<QRgb> opaque;
+        for (QRgb colour : coloursOf(programIconImage(size)))
+            if (qAlpha(colour) == 255) opaque.insert(colour);
+        EXPECT_EQ(opaque, (QSet<QRgb>{kLightGreen.rgba(), qRgb(0, 0, 0), qRgb(255, 255, 255)})) << size;
     }
     const QImage icon = programIconImage(32);
     EXPECT_EQ(countBlobs(icon, icon.rect(), isLight), 25);

@@ -16,12 +16,14 @@ namespace {
 // The main window on the program's own clock, in a work area a test may change before it starts.
 struct Shell : test::RecordedServices {
     WorkArea area{0, 0, 19200, 14400};
+    WindowPlacing placing;
     std::unique_ptr<Application> app;
     frmMain* window = nullptr;
 
     void start() {
-        app = std::make_unique<Application>(
-            ShellServices{settings, questions, date, launcher, sound, [this] { return area; }});
+        ShellServices services{settings, questions, date, launcher, sound, [this] { return area; }};
+        services.placing = placing;
+        app = std::make_unique<Application>(services);
         window = &app->window();
         app->closingSoundMs = 0;
         window->show();
@@ -62,7 +64,8 @@ TEST(frmMain, CaptionAndMenus) {
 
 TEST(frmMain, PositionFromSettingsOrCentred) {
     // A saved position that leaves the window partly off the work area is moved inside it, to
-    // its far edge (kFar: the work area's end less the window's size) or its near one.
+    // its far edge (kFar: the work area's end less the window's size) or its near one. A window
+    // larger than the work area keeps its top-left corner (its title bar and menu) in sight.
     constexpr double kFar = 1e9;
     const WorkArea screen{0, 0, 19200, 14400};
     const struct {
@@ -77,7 +80,8 @@ TEST(frmMain, PositionFromSettingsOrCentred) {
         {"18000", "-600", screen, kFar, 0},     // partly off
         {"abc", "900", screen, 4800, 900},      // not a number: that key centred
         {"12.5", "", screen, 4800, 3812},
-        {nullptr, nullptr, {300, 150, 6000, 4500}, 300 - 1800, 150 - 1138}, // smaller than the window
+        {nullptr, nullptr, {300, 150, 6000, 4500}, 300, 150}, // smaller than the window
+        {"9000", "6000", {300, 150, 6000, 4500}, 300, 150},
     };
     for (const auto& c : cases) {
         Shell s;
@@ -143,19 +147,74 @@ TEST(frmMain, ClosingMaximisedKeepsTheOldPosition) {
     EXPECT_EQ(s.settings.get("Quintabble", "Settings", "MainLeft", ""), "1500");
 }
 
-TEST(frmMain, ChildScreensGoHomeOrToTheSavedOriginWhenMaximised) {
+TEST(frmMain, TheSizeIsFixedInTheDesktopsEyes) {
+    // Smallest and largest size are the one size (the window manager's hints): no desktop offers
+    // to resize or maximise the window, and it asks for no maximise button.
+    const QFont normal = QApplication::font();
+    Shell s;
+    s.start();
+    EXPECT_EQ(s.window->minimumSize(), s.window->normalSize());
+    EXPECT_EQ(s.window->maximumSize(), s.window->normalSize());
+    EXPECT_FALSE(s.window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(s.window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(s.window->windowFlags() & Qt::WindowCloseButtonHint);
+    // A larger menu font: the hints follow the new size.
+    QFont font = normal;
+    font.setPointSizeF(normal.pointSizeF() + 10);
+    QApplication::setFont(font);
+    QApplication::processEvents();
+    const QSize grown = s.window->normalSize();
+    EXPECT_GT(grown.height(), s.window->clientArea()->height() + normal.pointSize());
+    EXPECT_EQ(s.window->minimumSize(), grown);
+    EXPECT_EQ(s.window->maximumSize(), grown);
+    EXPECT_EQ(s.window->size(), grown);
+    QApplication::setFont(normal);
+}
+
+TEST(frmMain, ChildScreensStayHomeAndTheAboutBoxAtItsOffset) {
     Shell s;
     s.settings.set("Quintabble", "Settings", "MainLeft", "1500");
     s.settings.set("Quintabble", "Settings", "MainTop", "900");
     s.start();
     frmGame* game = s.app->openGame();
+    ChildScreen* about = s.app->openAbout();
     EXPECT_EQ(game->pos(), QPoint(0, 0));
+    EXPECT_EQ(about->pos(), QPoint(151, 112));
+    // A desktop that maximises the window all the same moves nothing.
     s.window->setWindowState(Qt::WindowMaximized);
     QApplication::processEvents();
-    EXPECT_EQ(game->pos(), QPoint(100, 60));
-    s.window->setWindowState(Qt::WindowNoState);
-    QApplication::processEvents();
     EXPECT_EQ(game->pos(), QPoint(0, 0));
+    EXPECT_EQ(about->pos(), QPoint(151, 112));
+}
+
+TEST(frmMain, AWindowThatCannotKnowItsPlaceKeepsNone) {
+    // Wayland: the compositor places the window, and closing it leaves the kept position alone.
+    Shell s;
+    s.placing.positionKnown = false;
+    s.settings.set("Quintabble", "Settings", "MainLeft", "-30000");
+    s.settings.set("Quintabble", "Settings", "MainTop", "90000");
+    s.start();
+    EXPECT_EQ(s.window->pos(), QPoint(0, 0)) << "not moved by the kept position";
+    s.window->move(-3, -30);
+    s.window->close();
+    EXPECT_EQ(s.settings.get("Quintabble", "Settings", "MainLeft", ""), "-30000");
+    EXPECT_EQ(s.settings.get("Quintabble", "Settings", "MainTop", ""), "90000");
+}
+
+TEST(frmMain, PositionsAreKeptInTheDesktopsUnitsWhateverTheWindowsOwnScale) {
+    // At twice the size the window's own pixels are two of the desktop's: the corner kept at
+    // (1500, 900) twips is the same spot on the screen, and is kept as such.
+    Shell s;
+    s.placing.scale = 2.0;
+    s.area = {0, 0, 19200 / 2, 14400 / 2}; // the screen in the window's own, larger, units
+    s.settings.set("Quintabble", "Settings", "MainLeft", "1500");
+    s.settings.set("Quintabble", "Settings", "MainTop", "900");
+    s.start();
+    EXPECT_EQ(s.window->pos(), QPoint(50, 30));
+    s.window->move(60, 40);
+    s.window->close();
+    EXPECT_EQ(s.settings.get("Quintabble", "Settings", "MainLeft", ""), "1800");
+    EXPECT_EQ(s.settings.get("Quintabble", "Settings", "MainTop", ""), "1200");
 }
 
 TEST(frmMain, NewGameAsksOnlyWhileAGameRuns) {

@@ -17,8 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -297,7 +299,7 @@ TEST(BadSurroundings, TheProgramPlaysOn) {
             }
         } else {
             EXPECT_TRUE(QFileInfo(place.scores).isDir()) << "what stood there is left alone";
-            EXPECT_EQ(reports, 2u) << "both writes (before and after the name) said that they failed";
+            EXPECT_EQ(reports, 1u) << "one report for the entry, after the name";
         }
         ::chmod(QFile::encodeName(place.program).constData(), 0755);
     }
@@ -398,6 +400,107 @@ TEST(EndingAtTheNamePrompt, EntersTheTotal) {
             run.close();
         }
         EXPECT_EQ(liveTaskFrames(), 0);
+    }
+}
+
+// A result that cannot be saved (here the table's place is taken by a folder) is reported once, and
+// stays in the program after its screen has closed: the next save writes it, or failing that the
+// last try as the program ends, which says on standard error what was lost.
+TEST(AResultThatCouldNotBeSaved, IsWrittenByTheNextSave) {
+    Surroundings place;
+    QDir().mkpath(place.scores);
+    Program run(place);
+    run.showTitle();
+    frmScores* scores = run.askForName();
+    if (testing::Test::HasFailure() || !scores) return;
+    QPointer<frmScores> screen = scores;
+    run.enterName(scores);
+    EXPECT_FALSE(run.scoresWritten);
+    ASSERT_EQ(run.questions.told.size(), 1u);
+    EXPECT_NE(run.questions.told[0].second.find("it is not a regular file"), std::string::npos);
+    EXPECT_TRUE(holds(run.shown, "Tess", "312"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen; }, kWaitMs)) << "Return did not close the screen";
+    EXPECT_FALSE(run.app->program().unsavedScores.empty());
+
+    // The place is free again; the next game's result brings the first one with it.
+    QDir(place.scores).removeRecursively();
+    run.app->program().UserFinal = "0";
+    run.app->program().PCFinal = "200";
+    run.window->findChild<QAction*>("mnuScores")->trigger();
+    const auto table = tableIn(place.scores);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(holds(*table, "Tess", "312"));
+    EXPECT_TRUE(holds(*table, "PC", "95"));
+    EXPECT_TRUE(holds(*table, "PC", "200"));
+    EXPECT_EQ(table->MeGamesWon, "1");
+    EXPECT_EQ(table->PCGamesWon, "1");
+    EXPECT_TRUE(run.app->program().unsavedScores.empty());
+    EXPECT_EQ(run.questions.told.size(), 1u);
+    run.close();
+}
+
+TEST(AResultThatCouldNotBeSaved, IsTriedOnceMoreAsTheProgramEnds) {
+    for (const bool saves : {true, false}) {
+        SCOPED_TRACE(saves ? "the place is free at the end" : "the place is still taken");
+        Surroundings place;
+        QDir().mkpath(place.scores);
+        Program run(place);
+        run.showTitle();
+        frmScores* scores = run.askForName();
+        if (testing::Test::HasFailure() || !scores) return;
+        run.enterName(scores);
+        if (saves) QDir(place.scores).removeRecursively();
+        testing::internal::CaptureStderr();
+        run.close();
+        const std::string said = testing::internal::GetCapturedStderr();
+        const auto table = tableIn(place.scores);
+        EXPECT_EQ(table.has_value(), saves);
+        if (table) {
+            EXPECT_TRUE(holds(*table, "Tess", "312"));
+        }
+        if (saves) {
+            EXPECT_EQ(said.find("Quintabble: The high scores could not be saved"), std::string::npos) << said;
+        } else {
+            EXPECT_NE(said.find("Quintabble: The high scores could not be saved in the file \"" +
+                                place.scores.toStdString() + "\": it is not a regular file."),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find("are lost"), std::string::npos) << said;
+        }
+        EXPECT_EQ(run.questions.told.size(), 1u) << "only the report the entry made";
+    }
+}
+
+// Ended at the name prompt while the table cannot be saved, the program still ends at once: the
+// total is entered, no box is put up that someone would have to close, and standard error says
+// what was lost.
+TEST(EndingAtTheNamePrompt, WhileTheSaveFailsEndsWithoutABox) {
+    const struct Way {
+        const char* what;
+        std::function<void(Program&)> end;
+    } ways[] = {
+        {"the close box", [](Program& run) { run.window->close(); }},
+        {"SIGTERM", [](Program&) { ::raise(SIGTERM); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Surroundings place;
+        QDir().mkpath(place.scores);
+        Program run(place);
+        closeOnTermination(*run.window);
+        run.showTitle();
+        frmScores* scores = run.askForName();
+        if (testing::Test::HasFailure() || !scores) return;
+        QSignalSpy ended(run.app.get(), &Application::programEnded);
+        testing::internal::CaptureStderr();
+        way.end(run);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, kWaitMs)) << "the program did not end";
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(scores->model().waitingForName());
+        EXPECT_TRUE(run.questions.told.empty()) << run.questions.told.front().second;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_NE(said.find("it is not a regular file"), std::string::npos) << said;
+        EXPECT_FALSE(run.window->isVisible());
     }
 }
 

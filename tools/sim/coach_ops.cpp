@@ -7,14 +7,12 @@
 #include "sim_protocol.h"
 
 #include "coach/advice.h"
+#include "platform/base_folders.h"
 #include "scoring/line_scoring.h"
-
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace quintabble::sim {
 
@@ -24,11 +22,10 @@ constexpr int kOptionsShown = 5;
 
 const coach::StrategyTable& strategyTable() {
     static const coach::StrategyTable table = [] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        const QString file = QDir(folder + "/Quintabble").filePath(coach::kTableFileName);
+        const std::filesystem::path file = userBaseFolder(BaseFolder::Cache) / "Quintabble" / coach::kTableFileName;
         coach::BuildOptions options;
         options.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
-        return std::move(coach::StrategyTable::loadOrCompute(QFile::encodeName(file).toStdString(), options)->table);
+        return std::move(coach::StrategyTable::loadOrCompute(file, options)->table);
     }();
     return table;
 }
@@ -53,30 +50,57 @@ coach::ColumnReading readColumnField(RequestFields& fields) {
     return reading;
 }
 
-// Games of one column alone, every decision the table's best, every line scored by the game's
+// A game of one column alone, every decision the table's best, every line scored by the game's
 // own line scoring.
+template <class AnyTally>
+void playOptimalGame(const coach::StrategyTable& table, RandomSource& random, AnyTally& tally) {
+    Column column{};
+    int extraBonus = 0;
+    for (int turn = 1; turn <= coach::kLines; ++turn) {
+        const coach::TurnAdvisor advisor(table, coach::readColumn(column));
+        coach::Dice dice{};
+        coach::Choice choice;
+        for (int roll = 1; roll <= 3 && choice.line == 0; ++roll) {
+            for (int d = 0; d < kDice; ++d)
+                if (!choice.hold[d]) dice[d] = random.draw(6) + 1;
+            choice = advisor.best(dice, roll);
+        }
+        DiceValues values{};
+        std::copy(dice.begin(), dice.end(), values.begin() + 1);
+        const ScoredLine scored = scoreLine(column, values, choice.line);
+        column = scored.column;
+        extraBonus += scored.extraBonus;
+    }
+    tally.add(column, extraBonus);
+}
+
 void playOptimalGames(RandomSource& random, long games, Tally& tally) {
     const coach::StrategyTable& table = strategyTable();
-    for (long g = 0; g < games; ++g) {
-        Column column{};
-        int extraBonus = 0;
-        for (int turn = 1; turn <= coach::kLines; ++turn) {
-            const coach::TurnAdvisor advisor(table, coach::readColumn(column));
-            coach::Dice dice{};
-            coach::Choice choice;
-            for (int roll = 1; roll <= 3 && choice.line == 0; ++roll) {
-                for (int d = 0; d < kDice; ++d)
-                    if (!choice.hold[d]) dice[d] = random.draw(6) + 1;
-                choice = advisor.best(dice, roll);
+    for (long g = 0; g < games; ++g) playOptimalGame(table, random, tally);
+}
+
+// As the computer's games on threads: game g from a source of its own (gameSeed), the totals added
+// up exactly, so the reply is the same for any number of threads.
+ExactTally playOptimalGamesOnThreads(std::uint64_t seed, long long games, int threads) {
+    const coach::StrategyTable& table = strategyTable();
+    std::vector<ExactTally> tallies(static_cast<std::size_t>(threads));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        const long long first = games * t / threads;
+        const long long last = games * (t + 1) / threads;
+        workers.emplace_back([&table, seed, first, last, &tally = tallies[static_cast<std::size_t>(t)]] {
+            for (long long g = first; g < last; ++g) {
+                SeededRandom random(gameSeed(seed, g));
+                playOptimalGame(table, random, tally);
             }
-            DiceValues values{};
-            std::copy(dice.begin(), dice.end(), values.begin() + 1);
-            const ScoredLine scored = scoreLine(column, values, choice.line);
-            column = scored.column;
-            extraBonus += scored.extraBonus;
-        }
-        tally.add(column, extraBonus);
+        });
     }
+    ExactTally sum;
+    for (int t = 0; t < threads; ++t) {
+        workers[static_cast<std::size_t>(t)].join();
+        sum += tallies[static_cast<std::size_t>(t)];
+    }
+    return sum;
 }
 
 } // namespace
@@ -118,8 +142,14 @@ QJsonObject simulateStrategyOp(Session&, const QJsonObject& request) {
     const long games = static_cast<long>(fields.integer("games", 1, 100'000'000));
     const long long seed = fields.integer("seed", 0, 1LL << 53);
     fields.oneOf("strategy", {"optimal"});
+    const bool threaded = request.contains("threads");
+    const int threads = threaded ? static_cast<int>(fields.integer("threads", 1, 64)) : 1;
     if (!fields.ok()) return errorReply(fields.error());
 
+    if (threaded) {
+        const ExactTally tally = playOptimalGamesOnThreads(static_cast<std::uint64_t>(seed), games, threads);
+        return statisticsReply(tally, tally.mean());
+    }
     SeededRandom random(static_cast<std::uint64_t>(seed));
     Tally tally;
     playOptimalGames(random, games, tally);

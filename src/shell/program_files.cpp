@@ -1,0 +1,13 @@
+#include "shell/program_files.h"
+
+#include "highscores/score_file_location.h"
+
+namespace quintabble {
+
+std::filesystem::path soundsFolder(const std::filesystem::path& programDir) {
+    if (ScoreFileLocation::isInstalled(programDir))
+        return (programDir / QUINTABBLE_INSTALLED_SOUNDS).lexically_normal();
+    return programDir / "sounds";
+}
+
+} // namespace quintabble
