@@ -6,8 +6,8 @@
 //
 //   quintabble-idle-probe [SECONDS]     (default 10)
 
-#include "platform/qt_platform.h"
-#include "platform/qt_sound.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_sound.h"
 #include "shell/application.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 //   quintabble-pause-accuracy [SHORT_PAUSES] [LONG_PAUSES] [ROLLS]   (defaults 200 20 5)
 
 #include "game/game.h"
-#include "platform/qt_clock.h"
+#include "platform/qt/qt_clock.h"
 #include "platform/random_source.h"
 #include "platform/scheduler.h"
 #include "platform/sound.h"

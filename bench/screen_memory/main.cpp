@@ -12,8 +12,8 @@
 // off, to measure what it cost. The strategy table is the user's own (built in the cache folder if
 // missing); the high-score file is a temporary one.
 
-#include "game/game_screen.h"
-#include "platform/qt_platform.h"
+#include "game/qt/game_screen.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
 #include "shell/application.h"
 

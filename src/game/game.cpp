@@ -38,6 +38,15 @@ bool Game::playerToDecide() const {
     return m.RollDice.visible && !m.rollButtonConfirms() && m.RollCount >= 1 && m.RollCount <= 3;
 }
 
+std::optional<coach::Hint> Game::hint(const coach::StrategyTable& table) const {
+    if (!playerToDecide()) return std::nullopt;
+    const GameScreenModel& m = m_model;
+    // While a line is chosen the column shows its preview; the column as it was is kept aside.
+    const coach::TurnPoint point{m_choosing ? m.UserCard : m.card.UserScore, m.DiceValue, m.Held, m.RollCount - 1,
+                                 m_choosing};
+    return coach::hintAt(table, point);
+}
+
 coach::TurnRecord* Game::beginTurn(std::vector<coach::TurnRecord>& turns, const Column& column) {
     return m_keepRecord ? &turns.emplace_back(column) : nullptr;
 }

@@ -6,9 +6,10 @@
 //
 // The front end reports input through press*/choose* and shows `model()` after every step.
 
+#include "coach/hint.h"
 #include "coach/review.h"
 #include "game/game_screen_model.h"
-#include "game/program_state.h"
+#include "platform/program_state.h"
 #include "platform/random_source.h"
 #include "platform/scheduler.h"
 #include "platform/sound.h"
@@ -74,6 +75,9 @@ public:
     bool playerToDecide() const;
     // The rolling is over and the player chooses a line (`UserCard` holds the column as it was).
     bool choosingLine() const { return m_choosing; }
+    // The coach's hint for the decision the player's turn waits for; nothing when it waits for none
+    // of the player's (or the player's column is none a game can make).
+    std::optional<coach::Hint> hint(const coach::StrategyTable& table) const;
     // The decisions of the game under way, both sides, as they are made (the turn under way as
     // far as it has gone); and those of the last game that ran to its end. Recording them
     // changes nothing the game does.

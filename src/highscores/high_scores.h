@@ -16,10 +16,10 @@
 // state (they outlive this screen) and tried again with the next write; a folder that refuses the
 // file (read-only, full) hands it to the fallback place.
 
-#include "game/program_state.h"
 #include "highscores/score_file_lock.h"
 #include "highscores/score_table.h"
 #include "platform/platform.h"
+#include "platform/program_state.h"
 #include "platform/scheduler.h"
 
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include "shell/about_box.h"
 
-#include "platform/palette.h"
-#include "platform/ui_units.h"
+#include "platform/qt/palette.h"
+#include "platform/qt/screen_keys.h"
+#include "platform/qt/ui_units.h"
 #include "shell/logo.h"
 #include "shell/product.h"
-#include "shell/screen_keys.h"
 
 #include <QLabel>
 #include <QPainter>

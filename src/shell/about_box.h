@@ -3,7 +3,7 @@
 // company and the licence, framed by teal lines inside a fixed dialog border, and closed by "OK" (also Enter and
 // Escape). The main window places it 2265 x 1680 twips from the home corner (Placement::AboutBox).
 
-#include "platform/child_screen.h"
+#include "platform/qt/child_screen.h"
 
 class QLabel;
 class QPushButton;

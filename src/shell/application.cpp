@@ -1,6 +1,6 @@
 #include "shell/application.h"
 
-#include "platform/ui_units.h"
+#include "platform/qt/ui_units.h"
 #include "shell/product.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/help_screen.h"
 
-#include "platform/ui_units.h"
+#include "platform/qt/ui_units.h"
 #include "shell/instructions_document.h"
 #include "shell/instructions_viewer.h"
 

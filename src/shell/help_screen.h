@@ -3,7 +3,7 @@
 // and a "Return" button that closes the screen. The button takes Enter only while it has the
 // focus; Escape does nothing here.
 
-#include "platform/child_screen.h"
+#include "platform/qt/child_screen.h"
 
 class QPushButton;
 class QTextBrowser;

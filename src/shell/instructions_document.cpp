@@ -1,7 +1,7 @@
 #include "shell/instructions_document.h"
 
-#include "platform/palette.h"
-#include "platform/ui_units.h"
+#include "platform/qt/palette.h"
+#include "platform/qt/ui_units.h"
 #include "shell/logo.h"
 #include "shell/product.h"
 

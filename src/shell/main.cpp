@@ -3,9 +3,9 @@
 // "--help" and "--version" answer first, without a window; without any display the program says
 // so in one line and exits with status 1.
 
-#include "platform/loaded_sound.h"
 #include "platform/program_directory.h"
-#include "platform/qt_platform.h"
+#include "platform/qt/loaded_sound.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
 #include "shell/application.h"
 #include "shell/command_line.h"

@@ -1,6 +1,6 @@
 #include "shell/main_window.h"
 
-#include "platform/ui_units.h"
+#include "platform/qt/ui_units.h"
 #include "shell/logo.h"
 #include "shell/product.h"
 

@@ -1,11 +1,11 @@
 #include "shell/options_screen.h"
 
-#include "platform/palette.h"
 #include "platform/platform.h"
+#include "platform/qt/palette.h"
+#include "platform/qt/screen_keys.h"
+#include "platform/qt/ui_units.h"
 #include "platform/sound.h"
-#include "platform/ui_units.h"
 #include "shell/product.h"
-#include "shell/screen_keys.h"
 #include "shell/window_scale.h"
 
 #include <QLabel>

@@ -5,8 +5,8 @@
 // kept in the settings at once, shows when the program next starts (a note says so). "OK" (also
 // Enter and Escape) closes the screen.
 
-#include "game/program_state.h"
-#include "platform/child_screen.h"
+#include "platform/program_state.h"
+#include "platform/qt/child_screen.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #include "shell/program_files.h"
 
-#include "highscores/score_file_location.h"
+#include "highscores/qt/score_file_location.h"
 
 namespace quintabble {
 

@@ -1,8 +1,8 @@
 #include "shell/splash_screen.h"
 
-#include "platform/palette.h"
+#include "platform/qt/palette.h"
+#include "platform/qt/ui_units.h"
 #include "platform/sound.h"
-#include "platform/ui_units.h"
 #include "shell/logo.h"
 #include "shell/product.h"
 

@@ -3,7 +3,7 @@
 // the program. The main window opens it once, at start-up, and acts on its requests; "Play Game"
 // closes the title screen before it asks for the game.
 
-#include "platform/child_screen.h"
+#include "platform/qt/child_screen.h"
 
 class QFrame;
 class QLabel;

@@ -1,10 +1,10 @@
 #include "shell/support_screen.h"
 
-#include "platform/palette.h"
 #include "platform/platform.h"
-#include "platform/ui_units.h"
+#include "platform/qt/palette.h"
+#include "platform/qt/screen_keys.h"
+#include "platform/qt/ui_units.h"
 #include "shell/product.h"
-#include "shell/screen_keys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

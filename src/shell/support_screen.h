@@ -5,7 +5,7 @@
 // Enter and Escape) closes it. "Return" has the focus when the screen opens; Tab reaches the two
 // links, so that the keyboard can follow them too.
 
-#include "platform/child_screen.h"
+#include "platform/qt/child_screen.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 // place leaves the game silent without waiting on it; either way closing is clean and requests
 // after it play nothing.
 
-#include "platform/loaded_sound.h"
+#include "platform/qt/loaded_sound.h"
 #include "support/in_the_way.h"
 #include "support/watchdog.h"
 

@@ -2,7 +2,7 @@
 // made from inside another one waits for the next turn of the loop, and the game's pauses run on
 // it. Delays are a few milliseconds of real time.
 
-#include "platform/qt_clock.h"
+#include "platform/qt/qt_clock.h"
 #include "platform/scheduler.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // settings file's size and never written through a symbolic link or into a pipe, nor held up by
 // what stands at the path of QSettings' own lock file; each in a scratch folder.
 
-#include "platform/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 #include "support/in_the_way.h"
 #include "support/watchdog.h"
 

@@ -2,7 +2,7 @@
 // letter case, broken and missing files stay silent, the caller never waits for the audio
 // thread, and closing right after a request neither hangs nor crashes.
 
-#include "platform/qt_sound.h"
+#include "platform/qt/qt_sound.h"
 #include "platform/wav_bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The drawn pictures: their sizes at each pixel ratio, the table colour round the dice and cups,
 // the arrow's clear ground and direction, and the pips a player reads off each resting die.
 
-#include "game/artwork.h"
 #include "game/dice_frames.h"
+#include "game/qt/artwork.h"
 
 #include <QGuiApplication>
 #include <QImage>

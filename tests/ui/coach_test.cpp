@@ -4,10 +4,10 @@
 // numbers for the positions the game went through, and is a screen like the others.
 
 #include "coach/advice.h"
-#include "game/hint.h"
-#include "platform/announcer.h"
+#include "coach/coach_words.h"
+#include "coach/qt/review_screen.h"
+#include "platform/qt/announcer.h"
 #include "program_fixture.h"
-#include "shell/review_screen.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -85,9 +85,9 @@ TEST(Hint, MarksTheDiceWorthKeepingAndChangesNothing) {
     p.key(Qt::Key_H);
     p.waitForHint();
     const coach::TurnAdvisor fresh(testTable(), coach::readColumn(Column{}));
-    EXPECT_EQ(p.game()->hint()->kind, Hint::Kind::FirstRoll);
+    EXPECT_EQ(p.game()->hint()->kind, coach::Hint::Kind::FirstRoll);
     EXPECT_NEAR(p.game()->hint()->expected, fresh.expected(), 1e-9);
-    EXPECT_TRUE(p.game()->hintNote()->text().contains(QString::fromStdString(expectedText(fresh.expected()))));
+    EXPECT_TRUE(p.game()->hintNote()->text().contains(QString::fromStdString(coach::expectedText(fresh.expected()))));
 
     p.key(Qt::Key_Space); // roll 1: the note of the first roll has gone with the press
     EXPECT_FALSE(p.game()->hintNote()->isVisible());
@@ -96,8 +96,8 @@ TEST(Hint, MarksTheDiceWorthKeepingAndChangesNothing) {
     p.key(Qt::Key_H);
     p.waitForHint();
     const coach::Choice best = fresh.best(p.dice(), 1);
-    const Hint& shown = *p.game()->hint();
-    ASSERT_EQ(shown.kind, Hint::Kind::Keep);
+    const coach::Hint& shown = *p.game()->hint();
+    ASSERT_EQ(shown.kind, coach::Hint::Kind::Keep);
     EXPECT_EQ(shown.keep, best.hold);
     EXPECT_NEAR(shown.expected, best.expected, 1e-9);
     ASSERT_GE(shown.options.size(), 2u);
@@ -107,7 +107,7 @@ TEST(Hint, MarksTheDiceWorthKeepingAndChangesNothing) {
         EXPECT_EQ(accessibleName(p.game()->diceWidget(d)).endsWith(", worth keeping"), best.hold[d - 1]);
     }
     EXPECT_TRUE(p.game()->hintNote()->isVisible());
-    EXPECT_TRUE(p.game()->hintNote()->text().contains(QString::fromStdString(expectedText(best.expected))));
+    EXPECT_TRUE(p.game()->hintNote()->text().contains(QString::fromStdString(coach::expectedText(best.expected))));
     EXPECT_EQ(p.m().Held, held) << "the hint holds nothing";
     EXPECT_EQ(p.m().card.UserScore, card);
     EXPECT_EQ(p.focus(), p.game()->rollDiceButton()) << "the focus stays where it was";
@@ -132,7 +132,7 @@ TEST(Hint, MarksTheLineWorthScoringWithoutChoosingIt) {
     p.waitForHint();
     const coach::TurnAdvisor fresh(testTable(), coach::readColumn(Column{}));
     const coach::Choice best = fresh.best(p.dice(), 3);
-    ASSERT_EQ(p.game()->hint()->kind, Hint::Kind::Line);
+    ASSERT_EQ(p.game()->hint()->kind, coach::Hint::Kind::Line);
     EXPECT_EQ(p.game()->hint()->line, best.line);
     EXPECT_TRUE(p.game()->lineMark()->isVisible());
     EXPECT_TRUE(p.game()->lineMark()->geometry().intersects(p.game()->choiceButton(best.line)->geometry()));
@@ -158,13 +158,14 @@ TEST(Hint, OfDiceAlikeTheHeldOneIsMarked) {
     const coach::Dice dice{5, 2, 5, 3, 5};
     const coach::Hold keepTwoFives{true, false, true, false, false};
     Arr1<bool, kDice> held{};
-    EXPECT_EQ(heldFirst(dice, keepTwoFives, held), keepTwoFives) << "nothing held: as the advice has it";
+    EXPECT_EQ(coach::heldFirst(dice, keepTwoFives, held), keepTwoFives) << "nothing held: as the advice has it";
     held[5] = true;
-    EXPECT_EQ(heldFirst(dice, keepTwoFives, held), (coach::Hold{true, false, false, false, true}));
+    EXPECT_EQ(coach::heldFirst(dice, keepTwoFives, held), (coach::Hold{true, false, false, false, true}));
     held[3] = true;
-    EXPECT_EQ(heldFirst(dice, keepTwoFives, held), (coach::Hold{false, false, true, false, true}));
+    EXPECT_EQ(coach::heldFirst(dice, keepTwoFives, held), (coach::Hold{false, false, true, false, true}));
     held = {false, false, true, false, false, false};
-    EXPECT_EQ(heldFirst(dice, {false, true, false, true, false}, held), (coach::Hold{false, true, false, true, false}))
+    EXPECT_EQ(coach::heldFirst(dice, {false, true, false, true, false}, held),
+              (coach::Hold{false, true, false, true, false}))
         << "a held die of another face is not marked";
 }
 
@@ -262,7 +263,7 @@ TEST(Review, ShowsTheAdvisorsNumbersForTheGamePlayed) {
         const auto [before, cost] = costOf(record.user[t]);
         userCost += cost;
         EXPECT_NEAR(screen->chart()->values()[t], before, 1e-9);
-        EXPECT_EQ(screen->turns()->item(t, 3)->text().toStdString(), expectedText(std::max(cost, 0.0)));
+        EXPECT_EQ(screen->turns()->item(t, 3)->text().toStdString(), coach::expectedText(std::max(cost, 0.0)));
         EXPECT_FALSE(screen->turns()->item(t, 1)->text().isEmpty());
         EXPECT_FALSE(screen->turns()->item(t, 2)->text().isEmpty());
         pcCost += costOf(record.pc[t]).second;
@@ -272,7 +273,8 @@ TEST(Review, ShowsTheAdvisorsNumbersForTheGamePlayed) {
     EXPECT_GT(userCost, 10) << "scoring the first open line costs plenty";
     EXPECT_TRUE(screen->totals()->text().startsWith(
         QStringLiteral("Your play cost %1 points against the best play; the PC's rules cost %2.")
-            .arg(QString::fromStdString(expectedText(userCost)), QString::fromStdString(expectedText(pcCost)))))
+            .arg(QString::fromStdString(coach::expectedText(userCost)),
+                 QString::fromStdString(coach::expectedText(pcCost)))))
         << screen->totals()->text().toStdString();
 
     // A screen like the others: named, reached by Tab, closed by Escape.
@@ -280,7 +282,7 @@ TEST(Review, ShowsTheAdvisorsNumbersForTheGamePlayed) {
     EXPECT_FALSE(accessibleName(screen->turns()).isEmpty());
     EXPECT_FALSE(accessibleName(screen->chart()).isEmpty());
     EXPECT_TRUE(screen->chart()->accessibleDescription().contains(
-        QString::fromStdString(expectedText(screen->chart()->values()[0]))));
+        QString::fromStdString(coach::expectedText(screen->chart()->values()[0]))));
     p.key(Qt::Key_Tab);
     EXPECT_EQ(p.focus(), screen->turns());
     p.key(Qt::Key_Down);
@@ -339,7 +341,7 @@ TEST(Review, SaysItsWordsWholeAndTabReachesEverything) {
         const coach::Choice first = advisor.best(record.user[t].rolls[0], 1);
         const QString expected = std::count(first.hold.begin(), first.hold.end(), true) == kDice
                                      ? QStringLiteral("stand: ")
-                                     : QString::fromStdString(keptFaces(record.user[t].rolls[0], first.hold));
+                                     : QString::fromStdString(coach::keptFaces(record.user[t].rolls[0], first.hold));
         EXPECT_TRUE(best.startsWith(expected.isEmpty() ? "none" : expected)) << best.toStdString();
     }
     // Tab: the turns, the details, the chart (its points one by one with the arrow keys), the totals.

@@ -1,8 +1,8 @@
 // The game screen offscreen, on the virtual clock: its layout right after load, and one whole
 // human turn played by clicking the real buttons.
 
-#include "game/game_screen.h"
-#include "platform/ui_units.h"
+#include "game/qt/game_screen.h"
+#include "platform/qt/ui_units.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Where the game finds its sounds: beside the program in a build or a portable copy, under share/
 // in an installed tree, wherever that tree stands.
 
-#include "highscores/score_file_location.h"
+#include "highscores/qt/score_file_location.h"
 #include "shell/program_files.h"
 
 #include <gtest/gtest.h>

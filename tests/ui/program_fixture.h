@@ -3,7 +3,7 @@
 // the game and the high-score entry on a virtual clock, and every outside service (settings,
 // questions, the date, the launcher, sound, the high-score file) scripted or recorded.
 
-#include "game/game_screen.h"
+#include "game/qt/game_screen.h"
 #include "shell/application.h"
 
 #include <QAction>

@@ -7,9 +7,9 @@
 // where the window manager's close request is a WM_DELETE_WINDOW message sent through the server,
 // which Qt itself would drop while a box is open.
 
+#include "highscores/qt/scores_screen.h"
 #include "highscores/score_file.h"
-#include "highscores/scores_screen.h"
-#include "platform/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 #include "shell/application.h"
 #include "shell/termination.h"
 

@@ -7,8 +7,8 @@
 // There is no sound server (PULSE_SERVER names a socket that does not exist).
 
 #include "highscores/score_file.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_sound.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_sound.h"
 #include "shell/application.h"
 #include "shell/termination.h"
 #include "support/watchdog.h"

@@ -1,7 +1,7 @@
+#include "highscores/qt/score_file_location.h"
+#include "highscores/qt/scores_screen.h"
 #include "highscores/score_file.h"
-#include "highscores/score_file_location.h"
-#include "highscores/scores_screen.h"
-#include "platform/ui_units.h"
+#include "platform/qt/ui_units.h"
 
 #include <gtest/gtest.h>
 

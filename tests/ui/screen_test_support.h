@@ -2,8 +2,8 @@
 // Helpers for the widget tests of the child screens: a host that stands in for the main window's
 // client area, and geometry in twips.
 
-#include "platform/child_screen.h"
-#include "platform/ui_units.h"
+#include "platform/qt/child_screen.h"
+#include "platform/qt/ui_units.h"
 
 #include <QSignalSpy>
 #include <QWidget>

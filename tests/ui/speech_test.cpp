@@ -4,7 +4,7 @@
 // bench/orca-play's to show; here the words and the focus are checked against the game itself.
 
 #include "game/game_words.h"
-#include "platform/announcer.h"
+#include "platform/qt/announcer.h"
 #include "program_fixture.h"
 
 #include <QAccessible>

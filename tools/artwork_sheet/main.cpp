@@ -1,7 +1,7 @@
 // Writes a PNG contact sheet of all the game's pictures at one device pixel ratio, and prints how
 // long drawing them took. Usage: artwork-sheet out.png [ratio]   (QT_QPA_PLATFORM=offscreen)
 
-#include "game/artwork.h"
+#include "game/qt/artwork.h"
 
 #include <QElapsedTimer>
 #include <QFont>

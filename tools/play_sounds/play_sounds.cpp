@@ -6,7 +6,7 @@
 //   play-sounds build/sounds title@0 tada@1.0 chimes@1.2
 //   play-sounds --for 1.5 build/sounds title@0
 
-#include "platform/qt_sound.h"
+#include "platform/qt/qt_sound.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

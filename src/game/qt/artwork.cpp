@@ -1,7 +1,7 @@
-#include "game/artwork.h"
+#include "game/qt/artwork.h"
 
 #include "game/dice_frames.h"
-#include "platform/palette.h"
+#include "platform/qt/palette.h"
 
 #include <QImage>
 #include <QLinearGradient>

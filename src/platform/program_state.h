@@ -3,7 +3,7 @@
 // high-score screen, the name last typed for a high score, the changes of the high-score
 // table that could not be written yet, and the game's pace.
 
-#include "game/pace.h"
+#include "platform/pace.h"
 
 #include <string>
 #include <vector>

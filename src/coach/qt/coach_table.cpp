@@ -1,4 +1,4 @@
-#include "game/coach_table.h"
+#include "coach/qt/coach_table.h"
 
 #include "platform/base_folders.h"
 

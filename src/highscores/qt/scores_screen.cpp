@@ -1,9 +1,9 @@
-#include "highscores/scores_screen.h"
+#include "highscores/qt/scores_screen.h"
 
 #include "highscores/score_file.h"
-#include "platform/announcer.h"
-#include "platform/palette.h"
-#include "platform/ui_units.h"
+#include "platform/qt/announcer.h"
+#include "platform/qt/palette.h"
+#include "platform/qt/ui_units.h"
 
 #include <QLabel>
 #include <QLineEdit>

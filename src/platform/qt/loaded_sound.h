@@ -8,7 +8,7 @@
 // own lock, so a named pipe there would hang the loading thread and, through that lock, the window.
 // Paths are the system's bytes, as the program directory's name need not be valid UTF-8.
 
-#include "platform/sound_module.h"
+#include "platform/qt/sound_module.h"
 
 #include <QObject>
 

@@ -4,10 +4,10 @@
 // its entry of a result on a scheduler of its own, so closing the screen drops whatever it was
 // waiting for.
 
-#include "game/program_state.h"
 #include "highscores/high_scores.h"
-#include "highscores/score_file_location.h"
-#include "platform/child_screen.h"
+#include "highscores/qt/score_file_location.h"
+#include "platform/program_state.h"
+#include "platform/qt/child_screen.h"
 #include "platform/scheduler.h"
 
 #include <array>

@@ -11,7 +11,7 @@
 // after 2 s and says so: Qt Multimedia's own clean-up at exit would then still wait for that
 // server's time-out (about 30 s from the first request), so the program ends without it.
 
-#include "platform/sound_module.h"
+#include "platform/qt/sound_module.h"
 
 #include <QString>
 

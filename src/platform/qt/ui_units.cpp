@@ -1,4 +1,4 @@
-#include "platform/ui_units.h"
+#include "platform/qt/ui_units.h"
 
 #include <QLabel>
 #include <QPainter>

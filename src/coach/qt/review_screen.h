@@ -8,7 +8,7 @@
 // closes it.
 
 #include "coach/review.h"
-#include "platform/child_screen.h"
+#include "platform/qt/child_screen.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/qt_sound.h"
+#include "platform/qt/qt_sound.h"
 
 #include "platform/regular_file.h"
 #include "platform/wav_decoder.h"

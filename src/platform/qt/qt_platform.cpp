@@ -1,8 +1,8 @@
-#include "platform/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 #include "platform/base_folders.h"
+#include "platform/qt/ui_units.h"
 #include "platform/regular_file.h"
-#include "platform/ui_units.h"
 
 #include <QDate>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "highscores/score_file_location.h"
+#include "highscores/qt/score_file_location.h"
 
 #include "highscores/score_file.h"
 #include "platform/base_folders.h"

@@ -1,7 +1,7 @@
-#include "platform/child_screen.h"
+#include "platform/qt/child_screen.h"
 
-#include "platform/palette.h"
-#include "platform/ui_units.h"
+#include "platform/qt/palette.h"
+#include "platform/qt/ui_units.h"
 
 namespace quintabble {
 

@@ -1,14 +1,14 @@
-#include "shell/review_screen.h"
+#include "coach/qt/review_screen.h"
 
-#include "game/coach_table.h"
-#include "game/hint.h"
-#include "game/row_captions.h"
-#include "platform/accessible_role.h"
-#include "platform/announcer.h"
-#include "platform/palette.h"
-#include "platform/ui_units.h"
+#include "coach/coach_words.h"
+#include "coach/qt/coach_table.h"
+#include "platform/qt/accessible_role.h"
+#include "platform/qt/announcer.h"
+#include "platform/qt/palette.h"
+#include "platform/qt/screen_keys.h"
+#include "platform/qt/ui_units.h"
 #include "scoring/line_scoring.h"
-#include "shell/screen_keys.h"
+#include "scoring/row_captions.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,7 +38,7 @@ enum Column { RoundColumn, PlayedColumn, BestColumn, CostColumn, kColumns };
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QString keptText(const coach::Dice& dice, const coach::Hold& hold) {
-    const std::string faces = keptFaces(dice, hold);
+    const std::string faces = coach::keptFaces(dice, hold);
     return faces.empty() ? QStringLiteral("none") : text(faces);
 }
 
@@ -110,9 +110,9 @@ protected:
     }
 };
 
-QString diceText(const coach::Dice& dice) { return text(keptFaces(dice, {true, true, true, true, true})); }
+QString diceText(const coach::Dice& dice) { return text(coach::keptFaces(dice, {true, true, true, true, true})); }
 
-QString costText(double cost) { return text(expectedText(std::max(cost, 0.0))); }
+QString costText(double cost) { return text(coach::expectedText(std::max(cost, 0.0))); }
 
 } // namespace
 
@@ -130,7 +130,7 @@ QString ReviewChart::pointText(std::size_t i) const {
     if (i >= m_values.size()) return {};
     return (i + 1 < m_values.size() ? QStringLiteral("before round %1: %2").arg(i + 1)
                                     : QStringLiteral("at the end: %2"))
-        .arg(text(expectedText(m_values[i])));
+        .arg(text(coach::expectedText(m_values[i])));
 }
 
 void ReviewChart::keyPressEvent(QKeyEvent* event) {
@@ -450,17 +450,17 @@ void frmReview::showDetails(int t) {
         return;
     }
     lines[0] += QStringLiteral(": your expected final total before it %1")
-                    .arg(text(expectedText(m_player->turns[t].expectedBefore)));
+                    .arg(text(coach::expectedText(m_player->turns[t].expectedBefore)));
     for (const coach::JudgedDecision& d : m_player->turns[t].decisions) {
         const bool rollingOver = d.roll == 3;
         QString what = rollingOver ? QStringLiteral("Line (%1)") : QStringLiteral("Roll %1 (%2)").arg(d.roll);
-        what = what.arg(diceText(d.dice)) +
-               QStringLiteral(": you %1, %2")
-                   .arg(text(choiceText(d.dice, d.chosen, rollingOver)), text(expectedText(d.chosen.expected)));
+        what = what.arg(diceText(d.dice)) + QStringLiteral(": you %1, %2")
+                                                .arg(text(coach::choiceText(d.dice, d.chosen, rollingOver)),
+                                                     text(coach::expectedText(d.chosen.expected)));
         if (d.cost() >= 0.05)
             what += QStringLiteral("; best: %1, %2; cost %3")
-                        .arg(text(choiceText(d.dice, d.best, rollingOver)), text(expectedText(d.best.expected)),
-                             costText(d.cost()));
+                        .arg(text(coach::choiceText(d.dice, d.best, rollingOver)),
+                             text(coach::expectedText(d.best.expected)), costText(d.cost()));
         else
             what += QStringLiteral(": the best");
         lines << what;

@@ -1,4 +1,4 @@
-#include "platform/loaded_sound.h"
+#include "platform/qt/loaded_sound.h"
 
 #include <QMetaObject>
 

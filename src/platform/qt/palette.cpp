@@ -1,4 +1,4 @@
-#include "platform/palette.h"
+#include "platform/qt/palette.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/announcer.h"
+#include "platform/qt/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // The sound module's entry point: the Qt Multimedia sound output, made for the game that loaded it.
 
-#include "platform/sound_module.h"
-#include "platform/qt_sound.h"
+#include "platform/qt/sound_module.h"
+#include "platform/qt/qt_sound.h"
 
 #include <QtGlobal>
 

@@ -4,12 +4,11 @@
 // four message lines and the two buttons. Input goes to the game; after every step of the game
 // (each clock wake-up) and every input the widgets are brought up to date with the model.
 
-#include "game/artwork.h"
-#include "game/coach_table.h"
+#include "coach/qt/coach_table.h"
 #include "game/game.h"
-#include "game/hint.h"
-#include "platform/child_screen.h"
-#include "platform/qt_clock.h"
+#include "game/qt/artwork.h"
+#include "platform/qt/child_screen.h"
+#include "platform/qt/qt_clock.h"
 
 #include <QPointer>
 
@@ -44,7 +43,7 @@ public:
     // the player acts. While the table is still on its way the note says how far it is.
     void showHint();
     // The hint on show, if any (for tests).
-    const std::optional<Hint>& hint() const { return m_hint; }
+    const std::optional<coach::Hint>& hint() const { return m_hint; }
     QWidget* dieMark(int d) const { return m_dieMark[d]; }
     QWidget* lineMark() const { return m_lineMark; }
     QLabel* hintNote() const { return m_hintNote; }
@@ -141,7 +140,7 @@ private:
     bool m_hintAsked = false;
     std::string m_hintState; // hintState() when the hint was asked for
     int m_hintSpoken = 0;    // 1: "working it out" said; 2: the hint said
-    std::optional<Hint> m_hint;
+    std::optional<coach::Hint> m_hint;
     std::array<QWidget*, kDice + 1> m_dieMark{};
     QWidget* m_lineMark = nullptr;
     QLabel* m_hintNote = nullptr;

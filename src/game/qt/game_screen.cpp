@@ -1,11 +1,12 @@
-#include "game/game_screen.h"
+#include "game/qt/game_screen.h"
 
+#include "coach/coach_words.h"
 #include "game/game_words.h"
-#include "game/row_captions.h"
-#include "platform/accessible_role.h"
-#include "platform/announcer.h"
-#include "platform/palette.h"
-#include "platform/ui_units.h"
+#include "platform/qt/accessible_role.h"
+#include "platform/qt/announcer.h"
+#include "platform/qt/palette.h"
+#include "platform/qt/ui_units.h"
+#include "scoring/row_captions.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -621,13 +622,13 @@ void frmGame::refreshHint() {
     if (!m_hintAsked) return;
     const coach::StrategyTable* table = m_coach->table();
     if (!m_hint && table) {
-        m_hint = hintFor(m_game, *table);
+        m_hint = m_game.hint(*table);
         if (!m_hint) return clearHint();
     }
 
     QString text;
     if (m_hint) {
-        text = QString::fromStdString(hintText(*m_hint));
+        text = QString::fromStdString(coach::hintText(*m_hint));
     } else {
         text = QStringLiteral("Hint: working out the best play%1")
                    .arg(m_coach->progress() > 0
@@ -646,7 +647,7 @@ void frmGame::refreshHint() {
     m_hintNote->show();
     m_hintNote->raise();
 
-    const bool keep = m_hint && m_hint->kind == Hint::Kind::Keep;
+    const bool keep = m_hint && m_hint->kind == coach::Hint::Kind::Keep;
     for (int d = 1; d <= kDice; ++d) {
         m_dieMark[d]->setVisible(keep && m_hint->keep[d - 1]);
         m_dieMark[d]->raise();
