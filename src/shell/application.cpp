@@ -4,6 +4,7 @@
 #include "shell/product.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPixmapCache>
 #include <QTimer>
 
@@ -166,7 +167,11 @@ frmGame* Application::openGame() {
 bool Application::gameInProgress() const { return m_game && m_game->game().inProgress(); }
 
 void Application::mnuNewGame_Click() {
-    if (gameInProgress() && !m_services.questions.askYesNo(kProduct, "Are you sure you want to start a new game ?"))
+    if (gameInProgress() &&
+        !m_services.questions.askYesNo(
+            kProduct,
+            QCoreApplication::translate("Questions", "Are you sure you want to start a new game ?", "question.new_game")
+                .toStdString()))
         return;
     // A loaded game screen stays where it is in the stack: the new game may start behind another
     // screen. A game screen loaded now shows itself on top.
@@ -180,7 +185,10 @@ void Application::mnuNewGame_Click() {
 
 void Application::mnuExit_Click() {
     if (gameInProgress() &&
-        !m_services.questions.askYesNo(kProduct, std::string("Are you sure you want to leave ") + kProduct + "  ?"))
+        !m_services.questions.askYesNo(
+            kProduct,
+            QCoreApplication::translate("Questions", "Are you sure you want to leave Quintabble  ?", "question.exit")
+                .toStdString()))
         return;
     m_window.close();
 }

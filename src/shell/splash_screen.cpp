@@ -6,6 +6,7 @@
 #include "shell/logo.h"
 #include "shell/product.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +30,7 @@ QLabel* makeSizingLabel(QWidget* parent, const QString& text, int left, int top,
 
 frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sound(sound) {
     setObjectName("frmSplash");
-    setAccessibleName(QStringLiteral("Title"));
+    setAccessibleName(QCoreApplication::translate("frmSplash", "Title", "title.a.screen"));
     setFont(ui::serif(12, ui::Bold));
 
     fraMainFrame = new QFrame(this);
@@ -39,15 +40,16 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
 
     picLogo = new ui::PictureLabel(fraMainFrame);
     picLogo->setObjectName("picLogo");
-    picLogo->setAccessibleName(QStringLiteral("Logo: five dice"));
+    picLogo->setAccessibleName(QCoreApplication::translate("frmSplash", "Logo: five dice", "title.a.logo"));
     picLogo->setGeometry(rectTw(120, 240, 1920, 1920));
     picLogo->setPixmap(logoPixmap(devicePixelRatioF()));
 
     lblCompanyProduct = makeSizingLabel(fraMainFrame, kCompanyName, 3960, 360, ui::serif(24, ui::Bold), Qt::black);
     lblCompanyProduct->setObjectName("lblCompanyProduct");
 
-    lblWarning = ui::makeLabel(fraMainFrame, QStringLiteral("presents"), rectTw(4920, 1080, 1935, 675),
-                               ui::serif(24, ui::Bold | ui::Italic), Qt::black, Qt::AlignCenter);
+    lblWarning =
+        ui::makeLabel(fraMainFrame, QCoreApplication::translate("frmSplash", "presents", "title.presents"),
+                      rectTw(4920, 1080, 1935, 675), ui::serif(24, ui::Bold | ui::Italic), Qt::black, Qt::AlignCenter);
     lblWarning->setObjectName("lblWarning");
 
     lblProductName =
@@ -56,18 +58,23 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
 
     struct ButtonSpec {
         const char* name;
-        const char* text;
+        struct {
+            const char* source;
+            const char* comment;
+        } text;
         int left;
         void (frmSplash::*request)();
     };
     const ButtonSpec buttons[] = {
-        {"cmdInstructions", "Instructions", 120, &frmSplash::instructionsRequested},
-        {"cmdPlay", "Play Game", 2445, nullptr},
-        {"cmdScores", "Scores", 4770, &frmSplash::scoresRequested},
-        {"cmdExit", "Exit", 7095, &frmSplash::exitRequested},
+        {"cmdInstructions", QT_TRANSLATE_NOOP3("frmSplash", "Instructions", "title.instructions"), 120,
+         &frmSplash::instructionsRequested},
+        {"cmdPlay", QT_TRANSLATE_NOOP3("frmSplash", "Play Game", "title.play"), 2445, nullptr},
+        {"cmdScores", QT_TRANSLATE_NOOP3("frmSplash", "Scores", "title.scores"), 4770, &frmSplash::scoresRequested},
+        {"cmdExit", QT_TRANSLATE_NOOP3("frmSplash", "Exit", "title.exit"), 7095, &frmSplash::exitRequested},
     };
     for (const ButtonSpec& spec : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
+        auto* button =
+            new QPushButton(QCoreApplication::translate("frmSplash", spec.text.source, spec.text.comment), this);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setGeometry(rectTw(spec.left, 4680, 2250, 1215));
         button->setFont(ui::serif(15.75, ui::Bold));

@@ -2,6 +2,7 @@
 
 #include "coach/coach_words.h"
 #include "coach/qt/coach_table.h"
+#include "coach/qt/coach_text.h"
 #include "platform/qt/accessible_role.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
@@ -10,6 +11,7 @@
 #include "scoring/line_scoring.h"
 #include "scoring/row_captions.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,7 +41,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QString keptText(const coach::Dice& dice, const coach::Hold& hold) {
     const std::string faces = coach::keptFaces(dice, hold);
-    return faces.empty() ? QStringLiteral("none") : text(faces);
+    return faces.empty() ? QCoreApplication::translate("frmReview", "none", "review.none") : text(faces);
 }
 
 bool allKept(const coach::Hold& hold) {
@@ -60,9 +62,13 @@ QString playedText(const coach::TurnRecord& turn) {
         if (!allKept(turn.holds[k])) parts << keptText(turn.rolls[k], turn.holds[k]);
     if (turn.line == 0) return parts.join(kSeparator);
     const ScoredLine scored = scoreLine(turn.before, values(turn.finalDice()), turn.line);
-    QString line = QStringLiteral("%1 %2").arg(QLatin1String(kRowCaption[turn.line])).arg(scored.lineScore);
-    if (scored.extraBonus) line += QStringLiteral(" +%1").arg(scored.extraBonus);
-    if (turn.before[8].empty() && !scored.column[8].empty()) line += QStringLiteral(" +%1").arg(kUpperBonus);
+    QString line = QCoreApplication::translate("frmReview", "%1 %2", "review.line_points")
+                       .arg(coach::rowCaptionText(turn.line))
+                       .arg(scored.lineScore);
+    if (scored.extraBonus)
+        line += QCoreApplication::translate("frmReview", " +%1", "review.plus").arg(scored.extraBonus);
+    if (turn.before[8].empty() && !scored.column[8].empty())
+        line += QCoreApplication::translate("frmReview", " +%1", "review.plus").arg(kUpperBonus);
     parts << line;
     return parts.join(kSeparator);
 }
@@ -78,9 +84,10 @@ QString bestText(const coach::JudgedTurn& turn) {
         if (d.roll == 3) {
             // Standing on the same dice already named the line.
             if (!(stood && stood->dice == d.dice && stood->best.line == d.best.line))
-                parts << QLatin1String(kRowCaption[d.best.line]);
+                parts << coach::rowCaptionText(d.best.line);
         } else if (allKept(d.best.hold)) {
-            parts << QStringLiteral("stand: %1").arg(QLatin1String(kRowCaption[d.best.line]));
+            parts << QCoreApplication::translate("frmReview", "stand: %1", "review.stand")
+                         .arg(coach::rowCaptionText(d.best.line));
             stood = &d;
         } else {
             parts << keptText(d.dice, d.best.hold);
@@ -112,7 +119,7 @@ protected:
 
 QString diceText(const coach::Dice& dice) { return text(coach::keptFaces(dice, {true, true, true, true, true})); }
 
-QString costText(double cost) { return text(coach::expectedText(std::max(cost, 0.0))); }
+QString costText(double cost) { return coach::expectedNumber(std::max(cost, 0.0)); }
 
 } // namespace
 
@@ -121,16 +128,17 @@ QString costText(double cost) { return text(coach::expectedText(std::max(cost, 0
 ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
     setObjectName("chtExpected");
     setAccessibleRole(this, QAccessible::Chart);
-    setAccessibleName(QStringLiteral("Chart of your expected final total"));
+    setAccessibleName(QCoreApplication::translate("frmReview", "Chart of your expected final total", "review.a.chart"));
     // Tab reaches it; the arrow keys go from point to point, each one said.
     setFocusPolicy(Qt::TabFocus);
 }
 
 QString ReviewChart::pointText(std::size_t i) const {
     if (i >= m_values.size()) return {};
-    return (i + 1 < m_values.size() ? QStringLiteral("before round %1: %2").arg(i + 1)
-                                    : QStringLiteral("at the end: %2"))
-        .arg(text(coach::expectedText(m_values[i])));
+    return (i + 1 < m_values.size()
+                ? QCoreApplication::translate("frmReview", "before round %1: %2", "review.point.before").arg(i + 1)
+                : QCoreApplication::translate("frmReview", "at the end: %2", "review.point.end"))
+        .arg(coach::expectedNumber(m_values[i]));
 }
 
 void ReviewChart::keyPressEvent(QKeyEvent* event) {
@@ -162,7 +170,7 @@ void ReviewChart::setValues(std::vector<double> values) {
     // A screen reader reads the points as numbers.
     QStringList points;
     for (std::size_t i = 0; i < m_values.size(); ++i) points << pointText(i);
-    setAccessibleDescription(points.join(QStringLiteral("; ")));
+    setAccessibleDescription(points.join(QCoreApplication::translate("frmReview", "; ", "review.point_sep")));
     update();
 }
 
@@ -184,7 +192,8 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     p.setFont(font);
     p.setPen(Qt::black);
     const int lineHeight = QFontMetrics(font).height();
-    p.drawText(QRect(0, 2, width(), lineHeight), Qt::AlignCenter, QStringLiteral("Your expected final total"));
+    p.drawText(QRect(0, 2, width(), lineHeight), Qt::AlignCenter,
+               QCoreApplication::translate("frmReview", "Your expected final total", "review.chart.title"));
     font = ui::sans(7);
     p.setFont(font);
     const QFontMetrics metrics(font);
@@ -221,12 +230,14 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     // Rounds 1, 5, 9 and 13 along the bottom, and the end.
     for (std::size_t i = 0; i < m_values.size(); i += 4) {
         if (i + 1 < m_values.size() && i + 2 >= m_values.size()) continue; // no room beside "end"
-        const QString label = i + 1 < m_values.size() ? QString::number(i + 1) : QStringLiteral("end");
+        const QString label = i + 1 < m_values.size()
+                                  ? QString::number(i + 1)
+                                  : QCoreApplication::translate("frmReview", "end", "review.chart.end");
         p.drawText(QRectF(xOf(i) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter, label);
     }
     if ((m_values.size() - 1) % 4 != 0)
         p.drawText(QRectF(xOf(m_values.size() - 1) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter,
-                   QStringLiteral("end"));
+                   QCoreApplication::translate("frmReview", "end", "review.chart.end"));
 
     QPainterPath path;
     for (std::size_t i = 0; i < m_values.size(); ++i) {
@@ -261,18 +272,22 @@ void ReviewChart::paintEvent(QPaintEvent*) {
 frmReview::frmReview(QWidget* parent, CoachTable& coach, coach::GameRecord record)
     : ChildScreen(parent), m_coach(coach), m_record(std::move(record)) {
     setObjectName("frmReview");
-    setAccessibleName(QStringLiteral("Game Review"));
+    setAccessibleName(QCoreApplication::translate("frmReview", "Game Review", "review.a.screen"));
 
-    QLabel* title = ui::makeLabel(this, QStringLiteral("Game Review"), QRect(8, 2, 616, 32),
-                                  ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
+    QLabel* title =
+        ui::makeLabel(this, QCoreApplication::translate("frmReview", "Game Review", "review.title"),
+                      QRect(8, 2, 616, 32), ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
     title->setObjectName("lblTitle");
 
     m_turns = new QTableWidget(kTurns, kColumns, this);
     m_turns->setObjectName("tblTurns");
-    m_turns->setAccessibleName(QStringLiteral("Your turns"));
+    m_turns->setAccessibleName(QCoreApplication::translate("frmReview", "Your turns", "review.a.turns"));
     m_turns->setGeometry(8, 38, 412, 244);
-    m_turns->setHorizontalHeaderLabels({QStringLiteral("Round"), QStringLiteral("You kept and scored"),
-                                        QStringLiteral("Best with your dice"), QStringLiteral("Cost")});
+    m_turns->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("frmReview", "Round", "review.h.round"),
+         QCoreApplication::translate("frmReview", "You kept and scored", "review.h.played"),
+         QCoreApplication::translate("frmReview", "Best with your dice", "review.h.best"),
+         QCoreApplication::translate("frmReview", "Cost", "review.h.cost")});
     m_turns->verticalHeader()->hide();
     m_turns->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_turns->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -304,7 +319,7 @@ frmReview::frmReview(QWidget* parent, CoachTable& coach, coach::GameRecord recor
     m_totals->setWordWrap(true);
     m_totals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdReturn = new QPushButton(QStringLiteral("Return"), this);
+    cmdReturn = new QPushButton(QCoreApplication::translate("frmReview", "Return", "review.return"), this);
     cmdReturn->setObjectName("cmdReturn");
     cmdReturn->setGeometry(rectTw(3990, 5640, 1500, 405));
     cmdReturn->setAutoDefault(true);
@@ -383,9 +398,12 @@ void frmReview::judgeWhenReady() {
     if (!table) {
         const double done = m_coach.progress();
         const QString waiting =
-            done > 0 ? QStringLiteral("Working out the best play: %1% done.").arg(static_cast<int>(done * 100))
-                     : QStringLiteral("Working out the best play...");
-        m_totals->setText(waiting + QStringLiteral(" What your play cost follows."));
+            done > 0 ? QCoreApplication::translate("frmReview", "Working out the best play: %1% done.",
+                                                   "review.working.progress")
+                           .arg(static_cast<int>(done * 100))
+                     : QCoreApplication::translate("frmReview", "Working out the best play...", "review.working");
+        m_totals->setText(
+            waiting + QCoreApplication::translate("frmReview", " What your play cost follows.", "review.working.more"));
         m_chart->setWaiting(waiting);
         return;
     }
@@ -406,14 +424,19 @@ void frmReview::judgeWhenReady() {
     fitTable();
 
     const long pcTotal = m_record.pc.empty() ? 0 : m_record.pc.back().after[kRows].value();
-    m_verdict = QStringLiteral("Your play cost %1 points against the best play; the PC's rules cost %2.\n\n"
-                               "Final totals: you %3, PC %4.")
+    m_verdict = QCoreApplication::translate("frmReview",
+                                            "Your play cost %1 points against the best play; the PC's rules cost "
+                                            "%2.\n\nFinal totals: you %3, PC %4.",
+                                            "review.verdict")
                     .arg(costText(m_player->cost), costText(m_computer->cost))
                     .arg(m_player->finalTotal)
                     .arg(pcTotal);
-    m_totals->setText(m_verdict + QStringLiteral("\n\nA cost is what a choice gave away of the expected final "
-                                                 "total. Best with your dice: after each of your rolls, the best "
-                                                 "keep with the dice you really rolled, then the best line."));
+    m_totals->setText(m_verdict + QCoreApplication::translate("frmReview",
+                                                              "\n\nA cost is what a choice gave away of the expected "
+                                                              "final total. Best with your dice: after each of your "
+                                                              "rolls, the best keep with the dice you really rolled, "
+                                                              "then the best line.",
+                                                              "review.explain"));
     showDetails(m_shownTurn);
     sayVerdict();
 }
@@ -428,7 +451,8 @@ void frmReview::sayVerdict() {
     // Once, when the review is in front with its verdict.
     if (m_verdictSaid || m_verdict.isEmpty() || !inFront() || !isVisible()) return;
     m_verdictSaid = true;
-    Announcer::of(this).say(QStringLiteral("Game Review. ") + m_verdict.split(QStringLiteral("\n\n")).join(' '));
+    Announcer::of(this).say(QCoreApplication::translate("frmReview", "Game Review. %1", "review.said")
+                                .arg(m_verdict.split(QStringLiteral("\n\n")).join(' ')));
 }
 
 void frmReview::showEvent(QShowEvent* event) {
@@ -441,28 +465,37 @@ void frmReview::showEvent(QShowEvent* event) {
 void frmReview::showDetails(int t) {
     m_shownTurn = std::max(t, 0);
     if (t < 0 || t >= static_cast<int>(m_record.user.size())) return m_details->clear();
-    QStringList lines{QStringLiteral("Round %1").arg(t + 1)};
+    QStringList lines{QCoreApplication::translate("frmReview", "Round %1", "review.d.round").arg(t + 1)};
     if (!m_player) {
         const coach::TurnRecord& turn = m_record.user[t];
         for (std::size_t k = 0; k < turn.rolls.size(); ++k)
-            lines << QStringLiteral("Roll %1: %2").arg(k + 1).arg(diceText(turn.rolls[k]));
+            lines << QCoreApplication::translate("frmReview", "Roll %1: %2", "review.d.roll")
+                         .arg(k + 1)
+                         .arg(diceText(turn.rolls[k]));
         m_details->setText(lines.join('\n'));
         return;
     }
-    lines[0] += QStringLiteral(": your expected final total before it %1")
-                    .arg(text(coach::expectedText(m_player->turns[t].expectedBefore)));
+    lines[0] = QCoreApplication::translate("frmReview", "Round %1: your expected final total before it %2",
+                                           "review.d.round_expected")
+                   .arg(t + 1)
+                   .arg(coach::expectedNumber(m_player->turns[t].expectedBefore));
     for (const coach::JudgedDecision& d : m_player->turns[t].decisions) {
         const bool rollingOver = d.roll == 3;
-        QString what = rollingOver ? QStringLiteral("Line (%1)") : QStringLiteral("Roll %1 (%2)").arg(d.roll);
-        what = what.arg(diceText(d.dice)) + QStringLiteral(": you %1, %2")
-                                                .arg(text(coach::choiceText(d.dice, d.chosen, rollingOver)),
-                                                     text(coach::expectedText(d.chosen.expected)));
+        const QString at =
+            rollingOver
+                ? QCoreApplication::translate("frmReview", "Line (%1)", "review.d.line_at").arg(diceText(d.dice))
+                : QCoreApplication::translate("frmReview", "Roll %1 (%2)", "review.d.roll_at")
+                      .arg(d.roll)
+                      .arg(diceText(d.dice));
+        QString what = QCoreApplication::translate("frmReview", "%1: %2, %3", "review.d.decision")
+                           .arg(at, coach::choiceWords(d.dice, d.chosen, rollingOver, coach::Wording::PlayerDid),
+                                coach::expectedNumber(d.chosen.expected));
         if (d.cost() >= 0.05)
-            what += QStringLiteral("; best: %1, %2; cost %3")
-                        .arg(text(coach::choiceText(d.dice, d.best, rollingOver)),
-                             text(coach::expectedText(d.best.expected)), costText(d.cost()));
+            what += QCoreApplication::translate("frmReview", "; best: %1, %2; cost %3", "review.d.worse")
+                        .arg(coach::choiceWords(d.dice, d.best, rollingOver, coach::Wording::Advice),
+                             coach::expectedNumber(d.best.expected), costText(d.cost()));
         else
-            what += QStringLiteral(": the best");
+            what += QCoreApplication::translate("frmReview", ": the best", "review.d.best");
         lines << what;
     }
     m_details->setText(lines.join('\n'));

@@ -1,6 +1,7 @@
 #include "game/qt/game_screen.h"
 
 #include "coach/coach_words.h"
+#include "coach/qt/coach_text.h"
 #include "game/game_words.h"
 #include "platform/qt/accessible_role.h"
 #include "platform/qt/announcer.h"
@@ -9,12 +10,14 @@
 #include "scoring/row_captions.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string_view>
 
 #include <algorithm>
 #include <functional>
@@ -30,26 +33,43 @@ struct Caption {
     int row;
     int left;
     int width;
-    const char* text;
+    struct {
+        const char* source;  // the English caption
+        const char* comment; // its translation's identifier; none for a row's own caption
+    } text;
     QColor color;
 };
 
 // The captions of the scorecard rows; row 15's product name is set apart below.
 const Caption kCaptions[] = {
-    {1, 120, 735, kRowCaption[1], palette::kBlue},      {2, 120, 735, kRowCaption[2], palette::kBlue},
-    {3, 120, 735, kRowCaption[3], palette::kBlue},      {4, 120, 735, kRowCaption[4], palette::kBlue},
-    {5, 120, 735, kRowCaption[5], palette::kBlue},      {6, 120, 735, kRowCaption[6], palette::kBlue},
-    {1, 1560, 1215, "Score only 1s", palette::kBlue},   {2, 1560, 1215, "Score only 2s", palette::kBlue},
-    {3, 1560, 1215, "Score only 3s", palette::kBlue},   {4, 1560, 1215, "Score only 4s", palette::kBlue},
-    {5, 1560, 1215, "Score only 5s", palette::kBlue},   {6, 1560, 1215, "Score only 6s", palette::kBlue},
-    {7, 120, 735, kRowCaption[7], palette::kOrange},    {8, 120, 1815, kRowCaption[8], palette::kBlue},
-    {9, 120, 3015, kRowCaption[9], palette::kOrange},   {10, 120, 2055, kRowCaption[10], palette::kBlue},
-    {11, 120, 2055, kRowCaption[11], palette::kBlue},   {12, 120, 1455, kRowCaption[12], palette::kBlue},
-    {12, 1920, 855, "Score 25", palette::kBlue},        {13, 120, 1695, kRowCaption[13], palette::kBlue},
-    {13, 1920, 855, "Score 30", palette::kBlue},        {14, 120, 1575, kRowCaption[14], palette::kBlue},
-    {14, 1920, 855, "Score 40", palette::kBlue},        {15, 1920, 855, "Score 50", palette::kRed},
-    {16, 120, 2055, kRowCaption[16], palette::kBlue},   {17, 120, 2655, kRowCaption[17], palette::kOrange},
-    {18, 120, 2655, kRowCaption[18], palette::kOrange}, {19, 120, 2655, kRowCaption[19], palette::kOrange},
+    {1, 120, 735, {kRowCaption[1], nullptr}, palette::kBlue},
+    {2, 120, 735, {kRowCaption[2], nullptr}, palette::kBlue},
+    {3, 120, 735, {kRowCaption[3], nullptr}, palette::kBlue},
+    {4, 120, 735, {kRowCaption[4], nullptr}, palette::kBlue},
+    {5, 120, 735, {kRowCaption[5], nullptr}, palette::kBlue},
+    {6, 120, 735, {kRowCaption[6], nullptr}, palette::kBlue},
+    {1, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 1s", "game.note.only.1"), palette::kBlue},
+    {2, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 2s", "game.note.only.2"), palette::kBlue},
+    {3, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 3s", "game.note.only.3"), palette::kBlue},
+    {4, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 4s", "game.note.only.4"), palette::kBlue},
+    {5, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 5s", "game.note.only.5"), palette::kBlue},
+    {6, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 6s", "game.note.only.6"), palette::kBlue},
+    {7, 120, 735, {kRowCaption[7], nullptr}, palette::kOrange},
+    {8, 120, 1815, {kRowCaption[8], nullptr}, palette::kBlue},
+    {9, 120, 3015, {kRowCaption[9], nullptr}, palette::kOrange},
+    {10, 120, 2055, {kRowCaption[10], nullptr}, palette::kBlue},
+    {11, 120, 2055, {kRowCaption[11], nullptr}, palette::kBlue},
+    {12, 120, 1455, {kRowCaption[12], nullptr}, palette::kBlue},
+    {12, 1920, 855, QT_TRANSLATE_NOOP3("frmGame", "Score 25", "game.note.score.25"), palette::kBlue},
+    {13, 120, 1695, {kRowCaption[13], nullptr}, palette::kBlue},
+    {13, 1920, 855, QT_TRANSLATE_NOOP3("frmGame", "Score 30", "game.note.score.30"), palette::kBlue},
+    {14, 120, 1575, {kRowCaption[14], nullptr}, palette::kBlue},
+    {14, 1920, 855, QT_TRANSLATE_NOOP3("frmGame", "Score 40", "game.note.score.40"), palette::kBlue},
+    {15, 1920, 855, QT_TRANSLATE_NOOP3("frmGame", "Score 50", "game.note.score.50"), palette::kRed},
+    {16, 120, 2055, {kRowCaption[16], nullptr}, palette::kBlue},
+    {17, 120, 2655, {kRowCaption[17], nullptr}, palette::kOrange},
+    {18, 120, 2655, {kRowCaption[18], nullptr}, palette::kOrange},
+    {19, 120, 2655, {kRowCaption[19], nullptr}, palette::kOrange},
 };
 
 constexpr int kDiceLeft[] = {0, 5865, 7080, 8295, 6480, 7695};
@@ -78,15 +98,56 @@ void setAccessibleNameIfChanged(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
+struct Translatable {
+    const char* source;
+    const char* comment;
+};
+
+QString translated(const char* context, const char* source, const char* comment) {
+    return comment ? QCoreApplication::translate(context, source, comment) : QString::fromLatin1(source);
+}
+
 // The caption that names a scorecard row (the left one) and the note beside it, if any.
-QString rowCaption(int row) { return QString::fromLatin1(kRowCaption[row]); }
+QString rowCaption(int row) { return coach::rowCaptionText(row); }
 QString rowNote(int row) {
     for (const Caption& c : kCaptions)
-        if (c.row == row && c.left != 120) return QString::fromLatin1(c.text);
+        if (c.row == row && c.left != 120) return translated("frmGame", c.text.source, c.text.comment);
     return {};
 }
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// The player's column heading, which also names the player's score cells.
+QString youCaption() { return QCoreApplication::translate("frmGame", "YOU", "game.caption.you"); }
+
+// A die's face as a word, for the screen reader.
+QString faceText(int face) {
+    static constexpr Translatable kFaces[] = {
+        {"", nullptr},
+        QT_TRANSLATE_NOOP3("Speech", "one", "face.1"),
+        QT_TRANSLATE_NOOP3("Speech", "two", "face.2"),
+        QT_TRANSLATE_NOOP3("Speech", "three", "face.3"),
+        QT_TRANSLATE_NOOP3("Speech", "four", "face.4"),
+        QT_TRANSLATE_NOOP3("Speech", "five", "face.5"),
+        QT_TRANSLATE_NOOP3("Speech", "six", "face.6"),
+    };
+    if (face < 1 || face > 6) return QString::fromLatin1(faceWord(face).data());
+    return QCoreApplication::translate("Speech", kFaces[face].source, kFaces[face].comment);
+}
+
+// The captions the game model gives its buttons, as the screen shows them.
+QString buttonText(const std::string& text) {
+    static constexpr Translatable kButtons[] = {
+        QT_TRANSLATE_NOOP3("frmGame", "HOLD", "game.hold"),
+        QT_TRANSLATE_NOOP3("frmGame", "CANCEL", "game.cancel"),
+        QT_TRANSLATE_NOOP3("frmGame", "Roll Dice", "game.roll_dice"),
+        QT_TRANSLATE_NOOP3("frmGame", "Confirm Selection", "game.confirm"),
+        QT_TRANSLATE_NOOP3("frmGame", "NEW GAME", "game.new_game"),
+    };
+    for (const Translatable& button : kButtons)
+        if (text == button.source) return QCoreApplication::translate("frmGame", button.source, button.comment);
+    return QString::fromStdString(text);
+}
 
 // The dice as one group, where the focus waits while they roll and while the computer plays: a
 // screen reader names it "Dice" and reads their faces; Tab reaches it at any time. It lies beneath
@@ -95,7 +156,7 @@ class DiceGroup final : public QWidget {
 public:
     explicit DiceGroup(QWidget* parent) : QWidget(parent) {
         setAccessibleRole(this, QAccessible::Grouping);
-        setAccessibleName(QStringLiteral("Dice"));
+        setAccessibleName(QCoreApplication::translate("frmGame", "Dice", "game.a.dice"));
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -177,7 +238,7 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
                  ProgramState& program)
     : ChildScreen(parent), m_scheduler(clock), m_random(random), m_game(m_scheduler, random, sound, program) {
     setObjectName("frmGame");
-    setAccessibleName(QStringLiteral("Game"));
+    setAccessibleName(QCoreApplication::translate("frmGame", "Game", "game.a.screen"));
     QPalette face = palette();
     face.setColor(QPalette::Window, palette::kGameFace);
     setPalette(face);
@@ -206,17 +267,20 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
 frmGame::~frmGame() { m_game.abandon(); }
 
 void frmGame::build() {
-    auto* you = makeLabel(this, "YOU", rectTw(3240, 0, 615, 375), serif(12, Bold | Underline), palette::kOrange,
+    auto* you = makeLabel(this, youCaption(), rectTw(3210, 0, 675, 375), serif(12, Bold | Underline), palette::kOrange,
                           Qt::AlignCenter);
     you->setObjectName("Label2");
     auto* pc = makeLabel(this, "PC", rectTw(4005, 0, 615, 375), serif(12, Bold | Underline), palette::kOrange,
                          Qt::AlignCenter);
     pc->setObjectName("Label3");
-    makeLabel(this, "UPPER SECTION", rectTw(120, 360, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
-    makeLabel(this, "LOWER SECTION", rectTw(120, 2760, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
+    makeLabel(this, QCoreApplication::translate("frmGame", "UPPER SECTION", "game.caption.upper"),
+              rectTw(120, 360, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
+    makeLabel(this, QCoreApplication::translate("frmGame", "LOWER SECTION", "game.caption.lower"),
+              rectTw(120, 2760, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
 
     for (const Caption& c : kCaptions)
-        makeLabel(this, c.text, rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
+        makeLabel(this, c.left == 120 ? rowCaption(c.row) : translated("frmGame", c.text.source, c.text.comment),
+                  rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
     // The product name stands 45 twips higher, in a larger red italic face.
     makeLabel(this, kRowCaption[15], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), palette::kRed);
 
@@ -252,7 +316,8 @@ void frmGame::build() {
             auto* arrow = new PictureLabel(this);
             arrow->setGeometry(QRect(GameScreenModel::kArrowHomeX, px(rowTop(r)), 27, 14));
             arrow->setObjectName(QString("Arrow%1").arg(r));
-            arrow->setAccessibleName(QStringLiteral("Arrow to PC, ") + rowCaption(r));
+            arrow->setAccessibleName(
+                QCoreApplication::translate("frmGame", "Arrow to PC, %1", "game.a.arrow").arg(rowCaption(r)));
             arrow->hide();
             m_arrow[r] = arrow;
         }
@@ -264,11 +329,12 @@ void frmGame::build() {
         m_dice[d]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_dice[d]->setObjectName(QString("Dice%1").arg(d));
         const int heldTop = d <= 3 ? 1200 : 3240;
-        m_held[d] = makeLabel(this, "HELD", rectTw(kHeldLeft[d], heldTop, 975, 255), serif(11.25, Bold), palette::kRed,
-                              Qt::AlignCenter);
+        m_held[d] =
+            makeLabel(this, QCoreApplication::translate("frmGame", "HELD", "game.held"),
+                      rectTw(kHeldLeft[d], heldTop, 975, 255), serif(11.25, Bold), palette::kRed, Qt::AlignCenter);
         m_held[d]->setObjectName(QString("Held%1").arg(d));
         m_held[d]->hide();
-        m_hold[d] = new QPushButton("HOLD", this);
+        m_hold[d] = new QPushButton(buttonText("HOLD"), this);
         m_hold[d]->setGeometry(rectTw(kHoldLeft[d], d <= 3 ? 1500 : 3540, 975, 375));
         m_hold[d]->setFont(sans(8.25));
         m_hold[d]->setObjectName(QString("Hold%1").arg(d));
@@ -287,7 +353,7 @@ void frmGame::build() {
     m_cup = new PictureLabel(this);
     m_cup->setGeometry(rectTw(4560, 1860, 1950, 2400));
     m_cup->setObjectName("Cup");
-    m_cup->setAccessibleName(QStringLiteral("Dice cup"));
+    m_cup->setAccessibleName(QCoreApplication::translate("frmGame", "Dice cup", "game.a.cup"));
     m_cup->hide();
 
     for (int i = 1; i <= kMessages; ++i) {
@@ -296,9 +362,10 @@ void frmGame::build() {
         m_message[i]->setObjectName(QString("Message%1").arg(i));
     }
 
-    m_rollDice = new QPushButton("Roll Dice", this);
+    m_rollDice = new QPushButton(buttonText("Roll Dice"), this);
     m_rollDice->setGeometry(rectTw(6900, 5160, 1500, 600));
-    m_rollDice->setFont(fitting(sans(9.75), {"Roll Dice", "Confirm Selection"}, m_rollDice->width() - 8));
+    m_rollDice->setFont(
+        fitting(sans(9.75), {buttonText("Roll Dice"), buttonText("Confirm Selection")}, m_rollDice->width() - 8));
     m_rollDice->setObjectName("RollDice");
     m_rollDice->hide();
     m_rollDice->setAutoDefault(true);
@@ -329,7 +396,7 @@ void frmGame::build() {
     m_hintNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_hintNote->hide();
 
-    m_newGame = new QPushButton("NEW GAME", this);
+    m_newGame = new QPushButton(buttonText("NEW GAME"), this);
     m_newGame->setGeometry(rectTw(3660, 5520, 2160, 480));
     m_newGame->setFont(serif(15.75, Bold | Italic));
     m_newGame->setObjectName("NewGame");
@@ -402,7 +469,7 @@ void frmGame::moveLineChoice(int row, int step) {
 }
 
 void frmGame::confirmFromLines() {
-    if (m_rollDice->isVisibleTo(this) && m_rollDice->text() == QLatin1String("Confirm Selection")) m_rollDice->click();
+    if (m_rollDice->isVisibleTo(this) && m_rollDice->text() == buttonText("Confirm Selection")) m_rollDice->click();
 }
 
 void frmGame::keyPressEvent(QKeyEvent* event) {
@@ -456,35 +523,39 @@ void frmGame::refreshAccessibleNames() {
     for (int d = 1; d <= kDice; ++d) {
         const int value = m.DiceValue[d];
         rolling = rolling || !m.Dice[d].visible;
-        QString die = QStringLiteral("Die %1: %2").arg(d).arg(QLatin1String(faceWord(value).data()));
-        if (m.Held[d]) die += QStringLiteral(", held");
-        if (m_dieMark[d]->isVisibleTo(this)) die += QStringLiteral(", worth keeping");
+        QString die = QCoreApplication::translate("frmGame", "Die %1: %2", "game.a.die").arg(d).arg(faceText(value));
+        if (m.Held[d]) die += QCoreApplication::translate("frmGame", ", held", "game.a.die_held");
+        if (m_dieMark[d]->isVisibleTo(this))
+            die += QCoreApplication::translate("frmGame", ", worth keeping", "game.a.die_worth");
         setAccessibleNameIfChanged(m_dice[d], die);
-        setAccessibleNameIfChanged(m_hold[d], m.Hold[d].text == "CANCEL"
-                                                  ? QStringLiteral("Cancel hold of die %1").arg(d)
-                                                  : QStringLiteral("Hold die %1").arg(d));
+        setAccessibleNameIfChanged(
+            m_hold[d], m.Held[d]
+                           ? QCoreApplication::translate("frmGame", "Cancel hold of die %1", "game.a.cancel").arg(d)
+                           : QCoreApplication::translate("frmGame", "Hold die %1", "game.a.hold").arg(d));
     }
     for (int r = 1; r <= kRows; ++r) {
         const QString caption = rowCaption(r);
-        const auto cell = [&](const char* column, const std::string& text) {
-            return QStringLiteral("%1, %2: %3")
-                .arg(QLatin1String(column), caption,
-                     text.empty() ? QStringLiteral("empty") : QString::fromStdString(text));
+        const auto cell = [&](const QString& column, const std::string& text) {
+            return QCoreApplication::translate("frmGame", "%1, %2: %3", "game.a.cell")
+                .arg(column, caption,
+                     text.empty() ? QCoreApplication::translate("frmGame", "empty", "game.a.empty")
+                                  : QString::fromStdString(text));
         };
-        setAccessibleNameIfChanged(m_userScore[r], cell("YOU", m.card.UserScore[r]));
+        setAccessibleNameIfChanged(m_userScore[r], cell(youCaption(), m.card.UserScore[r]));
         if (QRadioButton* choice = m_choice[r]) {
             // While a line is chosen, each line says what it would score with the dice.
             QString description = m_game.choosingLine() && m.Choice[r].visible
                                       ? q(previewText(m.UserCard, m.DiceValue, r)) + QLatin1Char('.')
                                       : rowNote(r);
             if (m_lineMark->isVisibleTo(this) && m_hint && m_hint->line == r)
-                description += QStringLiteral(" Worth scoring.");
+                description += QCoreApplication::translate("frmGame", " Worth scoring.", "game.a.worth_scoring");
             if (choice->accessibleDescription() != description.trimmed())
                 choice->setAccessibleDescription(description.trimmed());
         }
-        setAccessibleNameIfChanged(m_pcScore[r], cell("PC", m.card.PCScore[r]));
+        setAccessibleNameIfChanged(m_pcScore[r], cell(QStringLiteral("PC"), m.card.PCScore[r]));
     }
-    const QString dice = rolling ? QStringLiteral("rolling") : q(diceSummary(m.DiceValue, m.Held));
+    const QString dice = rolling ? QCoreApplication::translate("frmGame", "rolling", "game.a.rolling")
+                                 : q(diceSummary(m.DiceValue, m.Held));
     if (m_diceGroup->accessibleDescription() != dice) m_diceGroup->setAccessibleDescription(dice);
 }
 
@@ -526,8 +597,7 @@ void frmGame::sync() {
         }
         setShown(m_dice[d], m.Dice[d].visible);
         setShown(m_held[d], m.Held[d]);
-        if (m_hold[d]->text() != QString::fromStdString(m.Hold[d].text))
-            m_hold[d]->setText(QString::fromStdString(m.Hold[d].text));
+        if (m_hold[d]->text() != buttonText(m.Hold[d].text)) m_hold[d]->setText(buttonText(m.Hold[d].text));
         setShown(m_hold[d], m.Hold[d].visible);
     }
     if (m.Cup.visible && m_shownCup != m.Cup.picture) {
@@ -545,8 +615,7 @@ void frmGame::sync() {
     }
     tellMessages();
 
-    if (m_rollDice->text() != QString::fromStdString(m.RollDice.text))
-        m_rollDice->setText(QString::fromStdString(m.RollDice.text));
+    if (m_rollDice->text() != buttonText(m.RollDice.text)) m_rollDice->setText(buttonText(m.RollDice.text));
     setShown(m_rollDice, m.RollDice.visible);
     setShown(m_newGame, m.NewGame.visible);
 
@@ -628,12 +697,13 @@ void frmGame::refreshHint() {
 
     QString text;
     if (m_hint) {
-        text = QString::fromStdString(coach::hintText(*m_hint));
+        text = coach::hintWords(*m_hint);
     } else {
-        text = QStringLiteral("Hint: working out the best play%1")
-                   .arg(m_coach->progress() > 0
-                            ? QStringLiteral(", %1% done").arg(static_cast<int>(m_coach->progress() * 100))
-                            : QStringLiteral("..."));
+        text = m_coach->progress() > 0
+                   ? QCoreApplication::translate("frmGame", "Hint: working out the best play, %1% done",
+                                                 "hint.working_progress")
+                         .arg(static_cast<int>(m_coach->progress() * 100))
+                   : QCoreApplication::translate("frmGame", "Hint: working out the best play...", "hint.working");
     }
     if (m_hintNote->text() != text) {
         m_hintNote->setFont(fitting(sans(8.25), text.split('\n'), m_hintNote->contentsRect().width() - 2));

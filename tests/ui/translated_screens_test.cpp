@@ -1,0 +1,162 @@
+// Every screen in every language the game speaks, offscreen: each label's and button's text fits
+// its box, and no text the player sees is left in English.
+
+#include "program_fixture.h"
+#include "shell/translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quintabble;
+
+namespace {
+
+// Texts that read the same in English and in the language: the game's and the company's names,
+// the computer's name, what carries no words at all (numbers, dates, addresses), and the few words
+// each language spells as English does.
+bool staysTheSame(const QString& language, const QString& text) {
+    static const QSet<QString> kEverywhere{QStringLiteral("Quintabble"), QStringLiteral("PC"),
+                                           QStringLiteral("Kelvoran Software"), QStringLiteral("OK")};
+    static const QHash<QString, QSet<QString>> kSpelledAlike{
+        {QStringLiteral("de"),
+         {QStringLiteral("Support"), QStringLiteral("Version 1.0.7"), QStringLiteral("Normal"), QStringLiteral("Name"),
+          QStringLiteral("FULL HOUSE"), QStringLiteral("CHANCE")}},
+        {QStringLiteral("fr"),
+         {QStringLiteral("Scores"), QStringLiteral("Options"), QStringLiteral("Version 1.0.7"), QStringLiteral("Date"),
+          QStringLiteral("Score"), QStringLiteral("TOTAL"), QStringLiteral("CHANCE")}},
+        {QStringLiteral("es"), {QStringLiteral("Normal"), QStringLiteral("TOTAL"), QStringLiteral("CHANCE")}},
+    };
+    if (kEverywhere.contains(text) || kSpelledAlike.value(language).contains(text)) return true;
+    return !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))) || text.contains(QLatin1Char('@')) ||
+           text.startsWith(QLatin1String("http"));
+}
+
+QString shown(const QString& text) {
+    QString plain = text;
+    return plain.remove(QLatin1Char('&'));
+}
+
+struct Shown {
+    QString where; // the widget's object name and its screen's
+    QString text;
+    bool fits = true;
+    int need = 0, room = 0;
+};
+
+// The texts of the visible labels and buttons of `screen`, each measured against its box.
+std::vector<Shown> textsOf(QWidget* screen) {
+    std::vector<Shown> texts;
+    const auto visible = [screen](QWidget* w) { return w->isVisibleTo(screen); };
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!visible(label) || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+        Shown s{screen->objectName() + "/" + label->objectName(), label->text()};
+        const QFontMetrics metrics(label->font());
+        const QRect box = label->contentsRect();
+        if (label->wordWrap()) {
+            s.need = metrics.boundingRect(box, Qt::TextWordWrap | int(label->alignment()), label->text()).height();
+            s.room = box.height();
+        } else {
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                s.need = std::max(s.need, metrics.horizontalAdvance(line));
+            s.room = box.width();
+        }
+        // A label that scrolls (the instructions, the review's details) is as long as it needs.
+        s.fits = s.need <= s.room || label->parentWidget()->inherits("QAbstractScrollArea") ||
+                 label->parentWidget()->parentWidget()->inherits("QAbstractScrollArea");
+        texts.push_back(s);
+    }
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
+        if (!visible(button) || button->text().isEmpty()) continue;
+        Shown s{screen->objectName() + "/" + button->objectName(), shown(button->text())};
+        s.need = QFontMetrics(button->font()).horizontalAdvance(s.text) + 8;
+        s.room = button->width();
+        // A radio button's text starts beside its round mark.
+        if (button->inherits("QRadioButton")) s.room -= 20;
+        s.fits = s.need <= s.room;
+        texts.push_back(s);
+    }
+    return texts;
+}
+
+// Every screen of the program, as a player opens them, with the texts each shows.
+std::vector<Shown> everyScreen() {
+    test::Program p;
+    std::vector<Shown> all;
+    const auto take = [&](QWidget* screen) {
+        EXPECT_NE(screen, nullptr);
+        if (!screen) return;
+        p.settle();
+        const std::vector<Shown> texts = textsOf(screen);
+        all.insert(all.end(), texts.begin(), texts.end());
+    };
+    take(p.front()); // the title screen
+    for (QAction* action : p.window->findChildren<QAction*>())
+        if (!action->text().isEmpty())
+            all.push_back({QStringLiteral("menu/") + action->objectName(), shown(action->text())});
+    take(p.app->openInstructions());
+    take(p.app->openSupport());
+    take(p.app->openAbout());
+    take(p.app->openOptions());
+    take(p.app->openScores());
+    frmGame* game = p.app->openGame();
+    take(game);
+    // A game under way: the first roll-off and the player's turn with its hold buttons.
+    p.app->mnuNewGame_Click();
+    for (int i = 0; i < 40; ++i) {
+        p.settle();
+        p.clock.step();
+        take(game);
+    }
+    return all;
+}
+
+const char* const kLanguages[] = {"de", "fr", "es"};
+
+} // namespace
+
+TEST(TranslatedScreens, EveryTextFitsAndNoneStaysEnglish) {
+    std::vector<Shown> english = everyScreen();
+    QSet<QString> englishTexts;
+    for (const Shown& s : english) {
+        EXPECT_TRUE(s.fits) << "English " << s.where.toStdString() << " \"" << s.text.toStdString() << "\" needs "
+                            << s.need << " px of " << s.room;
+        englishTexts.insert(s.text);
+    }
+    for (const char* language : kLanguages) {
+        Translations translations;
+        ASSERT_TRUE(translations.use(QLocale(QLatin1String(language)), QUINTABBLE_TRANSLATIONS_DIR)) << language;
+        QSet<QString> reported;
+        for (const Shown& s : everyScreen()) {
+            if (reported.contains(s.where + s.text)) continue;
+            reported.insert(s.where + s.text);
+            EXPECT_TRUE(s.fits) << language << ": " << s.where.toStdString() << " \"" << s.text.toStdString()
+                                << "\" needs " << s.need << " px of " << s.room;
+            // The message lines under the dice are still the engine's English.
+            if (s.where.contains(QLatin1String("/Message"))) continue;
+            EXPECT_TRUE(!englishTexts.contains(s.text) || staysTheSame(QLatin1String(language), s.text))
+                << language << ": " << s.where.toStdString() << " left in English: \"" << s.text.toStdString() << "\"";
+        }
+    }
+}
+
+// The English screens are the sources' own texts: a language the game has no file for leaves
+// them so, and so does English itself, whatever files the folder holds.
+TEST(TranslatedScreens, EnglishAndUnknownLanguagesLoadNothing) {
+    Translations translations;
+    EXPECT_FALSE(translations.use(QLocale(QStringLiteral("en_GB")), QUINTABBLE_TRANSLATIONS_DIR));
+    EXPECT_FALSE(translations.use(QLocale(QStringLiteral("ja_JP")), QUINTABBLE_TRANSLATIONS_DIR));
+    EXPECT_EQ(QCoreApplication::translate("frmSplash", "Play Game", "title.play"), QStringLiteral("Play Game"));
+    ASSERT_TRUE(translations.use(QLocale(QStringLiteral("de_AT")), QUINTABBLE_TRANSLATIONS_DIR));
+    EXPECT_NE(QCoreApplication::translate("frmSplash", "Play Game", "title.play"), QStringLiteral("Play Game"));
+    // Qt's own buttons in the same language.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    translations.clear();
+    EXPECT_EQ(QCoreApplication::translate("frmSplash", "Play Game", "title.play"), QStringLiteral("Play Game"));
+}
