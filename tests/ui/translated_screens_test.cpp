@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -72,6 +74,23 @@ std::vector<Shown> textsOf(QWidget* screen) {
                  label->parentWidget()->parentWidget()->inherits("QAbstractScrollArea");
         texts.push_back(s);
     }
+    // Texts side by side on one line keep clear of each other (3 px at least): a caption that runs past its box
+    // must not run into the next.
+    std::vector<std::pair<QLabel*, QRect>> inks;
+    for (QLabel* label : screen->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!visible(label) || label->text().isEmpty() || label->wordWrap() || label->text().contains('\n')) continue;
+        const int need = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const QRect box = label->geometry();
+        const int left = label->alignment() & Qt::AlignHCenter ? box.center().x() - need / 2
+                         : label->alignment() & Qt::AlignRight ? box.right() - need
+                                                               : box.left();
+        const QRect ink(left, box.center().y() - 2, need + 3, 4); // the middle of the line of text
+        for (const auto& [other, otherInk] : inks)
+            if (ink.intersects(otherInk))
+                texts.push_back({screen->objectName() + "/overlap", label->text() + " | " + other->text(), false, need,
+                                 otherInk.left() - ink.left()});
+        inks.emplace_back(label, ink);
+    }
     for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
         if (!visible(button) || button->text().isEmpty()) continue;
         Shown s{screen->objectName() + "/" + button->objectName(), shown(button->text())};
@@ -107,12 +126,23 @@ std::vector<Shown> everyScreen() {
     take(p.app->openScores());
     frmGame* game = p.app->openGame();
     take(game);
-    // A game under way: the first roll-off and the player's turn with its hold buttons.
+    // A game under way, played by pressing whatever the player may press: the roll-off, the
+    // player's rolls with the hold buttons, a line chosen and confirmed, the PC's turn.
     p.app->mnuNewGame_Click();
-    for (int i = 0; i < 40; ++i) {
+    auto* roll = game->findChild<QPushButton*>(QStringLiteral("RollDice"));
+    for (int i = 0; i < 200; ++i) {
         p.settle();
         p.clock.step();
         take(game);
+        if (i % 3 != 0) continue;
+        for (QRadioButton* line : game->findChildren<QRadioButton*>())
+            if (line->isVisibleTo(game) && line->isEnabled() && !line->isChecked()) {
+                line->click();
+                break;
+            }
+        p.settle();
+        take(game);
+        if (roll && roll->isVisibleTo(game) && roll->isEnabled()) roll->click();
     }
     return all;
 }
@@ -129,6 +159,10 @@ TEST(TranslatedScreens, EveryTextFitsAndNoneStaysEnglish) {
                             << s.need << " px of " << s.room;
         englishTexts.insert(s.text);
     }
+    // The game went through the player's rolls to the choice of a line.
+    for (const char* seen :
+         {"YOUR SECOND DICE ROLL", "CLICK BUTTON BESIDE SELECTED SCORE LINE", "HOLD", "Confirm Selection"})
+        EXPECT_TRUE(englishTexts.contains(QLatin1String(seen))) << "never shown: " << seen;
     for (const char* language : kLanguages) {
         Translations translations;
         ASSERT_TRUE(translations.use(QLocale(QLatin1String(language)), QUINTABBLE_TRANSLATIONS_DIR)) << language;
@@ -138,8 +172,6 @@ TEST(TranslatedScreens, EveryTextFitsAndNoneStaysEnglish) {
             reported.insert(s.where + s.text);
             EXPECT_TRUE(s.fits) << language << ": " << s.where.toStdString() << " \"" << s.text.toStdString()
                                 << "\" needs " << s.need << " px of " << s.room;
-            // The message lines under the dice are still the engine's English.
-            if (s.where.contains(QLatin1String("/Message"))) continue;
             EXPECT_TRUE(!englishTexts.contains(s.text) || staysTheSame(QLatin1String(language), s.text))
                 << language << ": " << s.where.toStdString() << " left in English: \"" << s.text.toStdString() << "\"";
         }

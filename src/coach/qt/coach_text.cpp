@@ -48,16 +48,12 @@ constexpr bool sameCaptions() {
 }
 static_assert(sameCaptions(), "every row caption is its translation's source");
 
-QString translated(const char* context, const char* source, const char* comment) {
-    return QCoreApplication::translate(context, source, comment);
-}
-
 } // namespace
 
 QString rowCaptionText(int row) {
     if (row < 1 || row > 19) return {};
     const Translatable& caption = kRowCaptionText[row];
-    return caption.comment ? translated("RowCaption", caption.source, caption.comment)
+    return caption.comment ? QCoreApplication::translate("RowCaption", caption.source, caption.comment)
                            : QString::fromLatin1(caption.source);
 }
 
@@ -76,42 +72,43 @@ QString choiceWords(const Dice& dice, const Choice& choice, bool rollingOver, Wo
     const bool advice = wording == Wording::Advice;
     const QString line = rowCaptionText(choice.line);
     if (rollingOver)
-        return (advice ? translated("Hint", "score %1", "choice.score")
-                       : translated("frmReview", "you score %1", "review.you.score"))
+        return (advice ? QCoreApplication::translate("Hint", "score %1", "choice.score")
+                       : QCoreApplication::translate("frmReview", "you score %1", "review.you.score"))
             .arg(line);
     const auto kept = std::count(choice.hold.begin(), choice.hold.end(), true);
     if (kept == 0)
-        return advice ? translated("Hint", "roll all five again", "choice.reroll_all")
-                      : translated("frmReview", "you roll all five again", "review.you.reroll_all");
+        return advice ? QCoreApplication::translate("Hint", "roll all five again", "choice.reroll_all")
+                      : QCoreApplication::translate("frmReview", "you roll all five again", "review.you.reroll_all");
     if (kept == kDice) {
         if (choice.line == 0)
-            return advice ? translated("Hint", "keep all five", "choice.stand")
-                          : translated("frmReview", "you keep all five", "review.you.stand");
-        return (advice ? translated("Hint", "keep all five and score %1", "choice.stand_score")
-                       : translated("frmReview", "you keep all five and score %1", "review.you.stand_score"))
+            return advice ? QCoreApplication::translate("Hint", "keep all five", "choice.stand")
+                          : QCoreApplication::translate("frmReview", "you keep all five", "review.you.stand");
+        return (advice ? QCoreApplication::translate("Hint", "keep all five and score %1", "choice.stand_score")
+                       : QCoreApplication::translate("frmReview", "you keep all five and score %1",
+                                                     "review.you.stand_score"))
             .arg(line);
     }
-    return (advice ? translated("Hint", "keep %1", "choice.keep")
-                   : translated("frmReview", "you keep %1", "review.you.keep"))
+    return (advice ? QCoreApplication::translate("Hint", "keep %1", "choice.keep")
+                   : QCoreApplication::translate("frmReview", "you keep %1", "review.you.keep"))
         .arg(QString::fromStdString(keptFaces(dice, choice.hold)));
 }
 
 QString hintWords(const Hint& hint) {
     if (hint.kind == Hint::Kind::FirstRoll)
-        return translated("Hint", "Hint: roll the dice. Expected final total %1.", "hint.first_roll")
+        return QCoreApplication::translate("Hint", "Hint: roll the dice. Expected final total %1.", "hint.first_roll")
             .arg(expectedNumber(hint.expected));
     const bool rollingOver = hint.kind == Hint::Kind::Line;
-    QString text = translated("Hint", "Hint: %1 (marked): expected final total %2", "hint.best")
+    QString text = QCoreApplication::translate("Hint", "Hint: %1 (marked): expected final total %2", "hint.best")
                        .arg(choiceWords(hint.dice, hint.options.front(), rollingOver, Wording::Advice),
                             expectedNumber(hint.expected));
     QStringList next;
     for (std::size_t i = 1; i < hint.options.size(); ++i)
-        next << translated("Hint", "%1: %2", "hint.next_item")
+        next << QCoreApplication::translate("Hint", "%1: %2", "hint.next_item")
                     .arg(choiceWords(hint.dice, hint.options[i], rollingOver, Wording::Advice),
                          expectedNumber(hint.options[i].expected));
     if (!next.isEmpty())
-        text += translated("Hint", "\nNext best: %1", "hint.next")
-                    .arg(next.join(translated("Hint", "; ", "hint.next_sep")));
+        text += QCoreApplication::translate("Hint", "\nNext best: %1", "hint.next")
+                    .arg(next.join(QCoreApplication::translate("Hint", "; ", "hint.next_sep")));
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/ui_units.h"
+#include "scoring/line_scoring.h"
 #include "scoring/row_captions.h"
 
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <string_view>
 
 #include <algorithm>
@@ -72,6 +74,9 @@ const Caption kCaptions[] = {
     {19, 120, 2655, {kRowCaption[19], nullptr}, palette::kOrange},
 };
 
+// The least room between a row's caption and the note beside it, in pixels.
+constexpr int kNoteGap = 6;
+
 constexpr int kDiceLeft[] = {0, 5865, 7080, 8295, 6480, 7695};
 constexpr int kDiceTop[] = {0, 0, 0, 0, 2040, 2040};
 constexpr int kHeldLeft[] = {0, 5940, 7155, 8370, 6555, 7800};
@@ -117,6 +122,96 @@ QString rowNote(int row) {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
+// The message lines the engine writes with no number in them, each its translation's source.
+constexpr Translatable kFixedMessages[] = {
+    QT_TRANSLATE_NOOP3("Message", "LET'S SEE WHO GOES FIRST", "msg.rolloff.start"),
+    QT_TRANSLATE_NOOP3("Message", "CLICK BELOW TO ROLL DICE", "msg.click_to_roll"),
+    QT_TRANSLATE_NOOP3("Message", "PC'S TURN", "msg.pc_turn_short"),
+    QT_TRANSLATE_NOOP3("Message", "PC WILL GO FIRST", "msg.pc_first"),
+    QT_TRANSLATE_NOOP3("Message", "YOU MAY GO FIRST", "msg.you_first"),
+    QT_TRANSLATE_NOOP3("Message", "THE SAME - LET'S TRY AGAIN", "msg.tie"),
+    QT_TRANSLATE_NOOP3("Message", "*****     YOU  WIN     *****", "msg.you_win"),
+    QT_TRANSLATE_NOOP3("Message", "*****     PC  WINS     *****", "msg.pc_wins"),
+    QT_TRANSLATE_NOOP3("Message", "*****    DRAWN GAME    *****", "msg.drawn"),
+    QT_TRANSLATE_NOOP3("Message", "*****    YOUR  TURN    *****", "msg.your_turn"),
+    QT_TRANSLATE_NOOP3("Message", "USE BUTTONS TO HOLD DICE AND CANCEL HOLD", "msg.hold_help"),
+    QT_TRANSLATE_NOOP3("Message", "WHEN FINISHED - ", "msg.when_finished"),
+    QT_TRANSLATE_NOOP3("Message", "CLICK BUTTON BESIDE SELECTED SCORE LINE", "msg.choose_line"),
+    QT_TRANSLATE_NOOP3("Message", "YOUR FIRST DICE ROLL", "msg.your_roll.1"),
+    QT_TRANSLATE_NOOP3("Message", "YOUR SECOND DICE ROLL", "msg.your_roll.2"),
+    QT_TRANSLATE_NOOP3("Message", "YOUR THIRD DICE ROLL", "msg.your_roll.3"),
+    QT_TRANSLATE_NOOP3("Message", "*****    PC's  TURN    *****", "msg.pc_turn"),
+    QT_TRANSLATE_NOOP3("Message", "FIRST DICE ROLL", "msg.pc_roll.1"),
+    QT_TRANSLATE_NOOP3("Message", "SECOND DICE ROLL", "msg.pc_roll.2"),
+    QT_TRANSLATE_NOOP3("Message", "THIRD DICE ROLL", "msg.pc_roll.3"),
+    QT_TRANSLATE_NOOP3("Message", "HOLDING NONE", "msg.holding_none"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO ONES", "score.upper.1.0"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  1 FOR ONE ONE", "score.upper.1.1"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  2 FOR TWO ONES", "score.upper.1.2"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  3 FOR THREE ONES", "score.upper.1.3"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  4 FOR FOUR ONES", "score.upper.1.4"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  5 FOR FIVE ONES", "score.upper.1.5"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO TWOS", "score.upper.2.0"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  2 FOR ONE TWO", "score.upper.2.1"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  4 FOR TWO TWOS", "score.upper.2.2"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  6 FOR THREE TWOS", "score.upper.2.3"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  8 FOR FOUR TWOS", "score.upper.2.4"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  10 FOR FIVE TWOS", "score.upper.2.5"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO THREES", "score.upper.3.0"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  3 FOR ONE THREE", "score.upper.3.1"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  6 FOR TWO THREES", "score.upper.3.2"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  9 FOR THREE THREES", "score.upper.3.3"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  12 FOR FOUR THREES", "score.upper.3.4"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  15 FOR FIVE THREES", "score.upper.3.5"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO FOURS", "score.upper.4.0"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  4 FOR ONE FOUR", "score.upper.4.1"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  8 FOR TWO FOURS", "score.upper.4.2"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  12 FOR THREE FOURS", "score.upper.4.3"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  16 FOR FOUR FOURS", "score.upper.4.4"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  20 FOR FIVE FOURS", "score.upper.4.5"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO FIVES", "score.upper.5.0"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  5 FOR ONE FIVE", "score.upper.5.1"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  10 FOR TWO FIVES", "score.upper.5.2"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  15 FOR THREE FIVES", "score.upper.5.3"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  20 FOR FOUR FIVES", "score.upper.5.4"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  25 FOR FIVE FIVES", "score.upper.5.5"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO SIXES", "score.upper.6.0"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  6 FOR ONE SIX", "score.upper.6.1"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  12 FOR TWO SIXES", "score.upper.6.2"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  18 FOR THREE SIXES", "score.upper.6.3"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  24 FOR FOUR SIXES", "score.upper.6.4"),
+    QT_TRANSLATE_NOOP3("Message", "SCORE  30 FOR FIVE SIXES", "score.upper.6.5"),
+    QT_TRANSLATE_NOOP3("Message", "PLUS 100 FOR EXTRA QUINTABBLE", "score.extra_bonus"),
+};
+// The lines with a number: the die rolled in the roll-off, the points of a lower line.
+constexpr Translatable kNumberedMessages[] = {
+    QT_TRANSLATE_NOOP3("Message", "YOU ROLLED  %1", "msg.you_rolled"),
+    QT_TRANSLATE_NOOP3("Message", "PC ROLLED  %1", "msg.pc_rolled"),
+    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR THREE OF A KIND", "score.line.10"),
+    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR FOUR OF A KIND", "score.line.11"),
+    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR A FULL HOUSE", "score.line.12"),
+    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR A LOW STRAIGHT", "score.line.13"),
+    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR A HIGH STRAIGHT", "score.line.14"),
+    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR QUINTABBLE", "score.line.15"),
+    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR CHANCE", "score.line.16"),
+};
+
+// A message line in the player's language. The engine writes English: a line with a number is
+// worded from what the engine says it holds, any other by its text, which is its translation's
+// source; a line the catalogue does not know stays as written.
+QString messageText(const std::string& english, const GameScreenModel::NumberedMessage& said) {
+    if (english.empty()) return {};
+    if (said.id && said.text == english)
+        for (const Translatable& message : kNumberedMessages)
+            if (std::string_view(message.comment) == said.id)
+                return std::string_view(message.source).find("%n") != std::string_view::npos
+                           ? QCoreApplication::translate("Message", message.source, message.comment, said.number)
+                           : QCoreApplication::translate("Message", message.source, message.comment).arg(said.number);
+    for (const Translatable& message : kFixedMessages)
+        if (english == message.source) return QCoreApplication::translate("Message", message.source, message.comment);
+    return QString::fromStdString(english);
+}
+
 // The player's column heading, which also names the player's score cells.
 QString youCaption() { return QCoreApplication::translate("frmGame", "YOU", "game.caption.you"); }
 
@@ -133,6 +228,71 @@ QString faceText(int face) {
     };
     if (face < 1 || face > 6) return QString::fromLatin1(faceWord(face).data());
     return QCoreApplication::translate("Speech", kFaces[face].source, kFaces[face].comment);
+}
+
+// The game told in words for a screen reader, in the player's language (the engine's English
+// counterparts are in game_words.h).
+QString speech(const char* source, const char* comment) {
+    return QCoreApplication::translate("Speech", source, comment);
+}
+// Die numbers or faces as a list: "2 and 3", "1, 2 and 4".
+QString listed(const QStringList& items) {
+    QString text;
+    for (int i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? speech(" and ", "list.last") : speech(", ", "list.sep");
+        text += items[i];
+    }
+    return text;
+}
+QString facesWords(const DiceValues& dice) { return q(facesText(dice)); }
+QString rolledWords(Side side, const DiceValues& dice) {
+    return (side == Side::PC ? speech("PC rolled %1", "speech.pc_rolled")
+                             : speech("You rolled %1", "speech.you_rolled"))
+        .arg(facesWords(dice));
+}
+QString keptWords(const DiceValues& dice, const Arr1<bool, kDice>& held) {
+    QStringList kept;
+    for (int d = 1; d <= kDice; ++d)
+        if (held[d]) kept << QString::number(dice[d]);
+    if (kept.isEmpty()) return {};
+    if (kept.size() == kDice) return speech("PC keeps all five", "speech.pc_keeps_all");
+    return speech("PC keeps %1", "speech.pc_keeps").arg(kept.join(QStringLiteral(", ")));
+}
+QString holdWords(int die, int face, bool held) {
+    return (held ? speech("Die %1: %2, held", "speech.die_held") : speech("Die %1: %2, not held", "speech.die_free"))
+        .arg(die)
+        .arg(faceText(face));
+}
+QString diceWords(const DiceValues& dice, const Arr1<bool, kDice>& held) {
+    QStringList kept;
+    for (int d = 1; d <= kDice; ++d)
+        if (held[d]) kept << QString::number(d);
+    if (kept.isEmpty()) return speech("%1", "speech.dice_none_held").arg(facesWords(dice));
+    if (kept.size() == kDice) return speech("%1; all held", "speech.dice_all_held").arg(facesWords(dice));
+    if (kept.size() == 1) return speech("%1; die %2 held", "speech.dice_one_held").arg(facesWords(dice), kept.front());
+    return speech("%1; dice %2 held", "speech.dice_some_held").arg(facesWords(dice), listed(kept));
+}
+QString previewWords(const Column& before, const DiceValues& dice, int row) {
+    const ScoredLine scored = scoreLine(before, dice, row);
+    const bool bonus = before[8].empty() && !scored.column[8].empty();
+    const int n = scored.lineScore;
+    if (scored.extraBonus && bonus)
+        return QCoreApplication::translate("Speech", "scores %n and %1 for the extra Quintabble and the bonus of %2",
+                                           "preview.extra_bonus", n)
+            .arg(scored.extraBonus)
+            .arg(kUpperBonus);
+    if (scored.extraBonus)
+        return QCoreApplication::translate("Speech", "scores %n and %1 for the extra Quintabble", "preview.extra", n)
+            .arg(scored.extraBonus);
+    if (bonus)
+        return QCoreApplication::translate("Speech", "scores %n and the bonus of %1", "preview.bonus", n)
+            .arg(kUpperBonus);
+    return QCoreApplication::translate("Speech", "scores %n", "preview.plain", n);
+}
+QString finalTotalsWords(const Scorecard& card) {
+    return speech("Final totals: you %1, PC %2", "speech.final_totals")
+        .arg(card.UserScore[kRows].value())
+        .arg(card.PCScore[kRows].value());
 }
 
 // The captions the game model gives its buttons, as the screen shows them.
@@ -278,9 +438,22 @@ void frmGame::build() {
     makeLabel(this, QCoreApplication::translate("frmGame", "LOWER SECTION", "game.caption.lower"),
               rectTw(120, 2760, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
 
-    for (const Caption& c : kCaptions)
-        makeLabel(this, c.left == 120 ? rowCaption(c.row) : translated("frmGame", c.text.source, c.text.comment),
-                  rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
+    // A note stands beside its row's caption: where a caption runs long (a translated one), the
+    // note gives way to the right, clear of it.
+    std::array<QLabel*, kRows + 1> caption{};
+    for (const Caption& c : kCaptions) {
+        const bool note = c.left != 120;
+        QLabel* label = makeLabel(this, note ? translated("frmGame", c.text.source, c.text.comment) : rowCaption(c.row),
+                                  rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
+        if (!note) {
+            caption[c.row] = label;
+        } else if (caption[c.row]) {
+            const QLabel* before = caption[c.row];
+            const int captionEnd =
+                before->x() + QFontMetrics(before->font()).horizontalAdvance(before->text()) + kNoteGap;
+            if (captionEnd > label->x()) label->move(captionEnd, label->y());
+        }
+    }
     // The product name stands 45 twips higher, in a larger red italic face.
     makeLabel(this, kRowCaption[15], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), palette::kRed);
 
@@ -495,7 +668,7 @@ void frmGame::tellMessages() {
     for (int i = 1; i <= kMessages; ++i) {
         if (m_heardMessage[i] == m.Message[i]) continue;
         m_heardMessage[i] = m.Message[i];
-        say(spokenLine(m.Message[i]));
+        say(spokenLine(messageText(m.Message[i], m.MessageNumber[i]).toStdString()));
     }
 }
 
@@ -508,10 +681,10 @@ void frmGame::tellNews(Game::News news, int die) {
     tellMessages();
     const GameScreenModel& m = m_game.model();
     switch (news) {
-    case Game::News::Rolled: say(rolledSentence(m.Player, m.DiceValue)); break;
-    case Game::News::Kept: say(keptSentence(m.DiceValue, m.Held)); break;
-    case Game::News::Held: say(holdSentence(die, m.DiceValue[die], m.Held[die])); break;
-    case Game::News::Result: say(finalTotals(m.card)); break;
+    case Game::News::Rolled: say(rolledWords(m.Player, m.DiceValue).toStdString()); break;
+    case Game::News::Kept: say(keptWords(m.DiceValue, m.Held).toStdString()); break;
+    case Game::News::Held: say(holdWords(die, m.DiceValue[die], m.Held[die]).toStdString()); break;
+    case Game::News::Result: say(finalTotalsWords(m.card).toStdString()); break;
     }
 }
 
@@ -545,7 +718,8 @@ void frmGame::refreshAccessibleNames() {
         if (QRadioButton* choice = m_choice[r]) {
             // While a line is chosen, each line says what it would score with the dice.
             QString description = m_game.choosingLine() && m.Choice[r].visible
-                                      ? q(previewText(m.UserCard, m.DiceValue, r)) + QLatin1Char('.')
+                                      ? previewWords(m.UserCard, m.DiceValue, r) +
+                                            QCoreApplication::translate("frmGame", ".", "game.a.preview_end")
                                       : rowNote(r);
             if (m_lineMark->isVisibleTo(this) && m_hint && m_hint->line == r)
                 description += QCoreApplication::translate("frmGame", " Worth scoring.", "game.a.worth_scoring");
@@ -554,8 +728,8 @@ void frmGame::refreshAccessibleNames() {
         }
         setAccessibleNameIfChanged(m_pcScore[r], cell(QStringLiteral("PC"), m.card.PCScore[r]));
     }
-    const QString dice = rolling ? QCoreApplication::translate("frmGame", "rolling", "game.a.rolling")
-                                 : q(diceSummary(m.DiceValue, m.Held));
+    const QString dice =
+        rolling ? QCoreApplication::translate("frmGame", "rolling", "game.a.rolling") : diceWords(m.DiceValue, m.Held);
     if (m_diceGroup->accessibleDescription() != dice) m_diceGroup->setAccessibleDescription(dice);
 }
 
@@ -606,7 +780,7 @@ void frmGame::sync() {
     }
     setShown(m_cup, m.Cup.visible);
     for (int i = 1; i <= kMessages; ++i) {
-        const QString text = QString::fromStdString(m.Message[i]);
+        const QString text = messageText(m.Message[i], m.MessageNumber[i]);
         if (m_message[i]->text() == text) continue;
         // The longest messages ("USE BUTTONS TO HOLD DICE AND CANCEL HOLD") are wider than their
         // line: they are set a little smaller rather than cut off at both ends.
