@@ -2,6 +2,7 @@
 
 #include "coach/coach_words.h"
 #include "game/game_words.h"
+#include "game/qt/scorecard_captions.h"
 #include "platform/qt/accessible_role.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
@@ -26,32 +27,6 @@ using namespace ui;
 
 namespace {
 
-struct Caption {
-    int row;
-    int left;
-    int width;
-    const char* text;
-    QColor color;
-};
-
-// The captions of the scorecard rows; row 15's product name is set apart below.
-const Caption kCaptions[] = {
-    {1, 120, 735, kRowCaption[1], palette::kBlue},      {2, 120, 735, kRowCaption[2], palette::kBlue},
-    {3, 120, 735, kRowCaption[3], palette::kBlue},      {4, 120, 735, kRowCaption[4], palette::kBlue},
-    {5, 120, 735, kRowCaption[5], palette::kBlue},      {6, 120, 735, kRowCaption[6], palette::kBlue},
-    {1, 1560, 1215, "Score only 1s", palette::kBlue},   {2, 1560, 1215, "Score only 2s", palette::kBlue},
-    {3, 1560, 1215, "Score only 3s", palette::kBlue},   {4, 1560, 1215, "Score only 4s", palette::kBlue},
-    {5, 1560, 1215, "Score only 5s", palette::kBlue},   {6, 1560, 1215, "Score only 6s", palette::kBlue},
-    {7, 120, 735, kRowCaption[7], palette::kOrange},    {8, 120, 1815, kRowCaption[8], palette::kBlue},
-    {9, 120, 3015, kRowCaption[9], palette::kOrange},   {10, 120, 2055, kRowCaption[10], palette::kBlue},
-    {11, 120, 2055, kRowCaption[11], palette::kBlue},   {12, 120, 1455, kRowCaption[12], palette::kBlue},
-    {12, 1920, 855, "Score 25", palette::kBlue},        {13, 120, 1695, kRowCaption[13], palette::kBlue},
-    {13, 1920, 855, "Score 30", palette::kBlue},        {14, 120, 1575, kRowCaption[14], palette::kBlue},
-    {14, 1920, 855, "Score 40", palette::kBlue},        {15, 1920, 855, "Score 50", palette::kRed},
-    {16, 120, 2055, kRowCaption[16], palette::kBlue},   {17, 120, 2655, kRowCaption[17], palette::kOrange},
-    {18, 120, 2655, kRowCaption[18], palette::kOrange}, {19, 120, 2655, kRowCaption[19], palette::kOrange},
-};
-
 constexpr int kDiceLeft[] = {0, 5865, 7080, 8295, 6480, 7695};
 constexpr int kDiceTop[] = {0, 0, 0, 0, 2040, 2040};
 constexpr int kHeldLeft[] = {0, 5940, 7155, 8370, 6555, 7800};
@@ -61,20 +36,6 @@ void setTextIfChanged(QLabel* label, const std::string& text) {
     const QString q = QString::fromStdString(text);
     if (label->text() != q) label->setText(q);
 }
-
-void setAccessibleNameIfChanged(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name) widget->setAccessibleName(name);
-}
-
-// The caption that names a scorecard row (the left one) and the note beside it, if any.
-QString rowCaption(int row) { return QString::fromLatin1(kRowCaption[row]); }
-QString rowNote(int row) {
-    for (const Caption& c : kCaptions)
-        if (c.row == row && c.left != 120) return QString::fromLatin1(c.text);
-    return {};
-}
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // The dice as one group, where the focus waits while they roll and while the computer plays: a
 // screen reader names it "Dice" and reads their faces; Tab reaches it at any time. It lies beneath
@@ -362,75 +323,6 @@ void frmGame::keyPressEvent(QKeyEvent* event) {
         }
     }
     ChildScreen::keyPressEvent(event);
-}
-
-void frmGame::say(const std::string& text) {
-    if (!text.empty() && inFront()) Announcer::of(this).say(q(text));
-}
-
-void frmGame::tellMessages() {
-    // A message line is spoken when it changes to a new text; one emptied is not.
-    const GameScreenModel& m = m_game.model();
-    for (int i = 1; i <= kMessages; ++i) {
-        if (m_heardMessage[i] == m.Message[i]) continue;
-        m_heardMessage[i] = m.Message[i];
-        say(spokenLine(m.Message[i]));
-    }
-}
-
-void frmGame::markMessagesHeard() {
-    for (int i = 1; i <= kMessages; ++i) m_heardMessage[i] = m_game.model().Message[i];
-}
-
-void frmGame::tellNews(Game::News news, int die) {
-    // What the message lines said up to now comes first.
-    tellMessages();
-    const GameScreenModel& m = m_game.model();
-    switch (news) {
-    case Game::News::Rolled: say(rolledSentence(m.Player, m.DiceValue)); break;
-    case Game::News::Kept: say(keptSentence(m.DiceValue, m.Held)); break;
-    case Game::News::Held: say(holdSentence(die, m.DiceValue[die], m.Held[die])); break;
-    case Game::News::Result: say(finalTotals(m.card)); break;
-    }
-}
-
-void frmGame::refreshAccessibleNames() {
-    // What a screen reader says of the dice, the hold buttons and the score cells; the captions on
-    // screen stay as they are.
-    const GameScreenModel& m = m_game.model();
-    bool rolling = m.Cup.visible;
-    for (int d = 1; d <= kDice; ++d) {
-        const int value = m.DiceValue[d];
-        rolling = rolling || !m.Dice[d].visible;
-        QString die = QStringLiteral("Die %1: %2").arg(d).arg(QLatin1String(faceWord(value).data()));
-        if (m.Held[d]) die += QStringLiteral(", held");
-        if (m_hintOverlay.dieMarked(d)) die += QStringLiteral(", worth keeping");
-        setAccessibleNameIfChanged(m_dice[d], die);
-        setAccessibleNameIfChanged(m_hold[d], m.Hold[d].text == "CANCEL"
-                                                  ? QStringLiteral("Cancel hold of die %1").arg(d)
-                                                  : QStringLiteral("Hold die %1").arg(d));
-    }
-    for (int r = 1; r <= kRows; ++r) {
-        const QString caption = rowCaption(r);
-        const auto cell = [&](const char* column, const std::string& text) {
-            return QStringLiteral("%1, %2: %3")
-                .arg(QLatin1String(column), caption,
-                     text.empty() ? QStringLiteral("empty") : QString::fromStdString(text));
-        };
-        setAccessibleNameIfChanged(m_userScore[r], cell("YOU", m.card.UserScore[r]));
-        if (QRadioButton* choice = m_choice[r]) {
-            // While a line is chosen, each line says what it would score with the dice.
-            QString description = m_game.choosingLine() && m.Choice[r].visible
-                                      ? q(previewText(m.UserCard, m.DiceValue, r)) + QLatin1Char('.')
-                                      : rowNote(r);
-            if (m_hintOverlay.lineMarked(r)) description += QStringLiteral(" Worth scoring.");
-            if (choice->accessibleDescription() != description.trimmed())
-                choice->setAccessibleDescription(description.trimmed());
-        }
-        setAccessibleNameIfChanged(m_pcScore[r], cell("PC", m.card.PCScore[r]));
-    }
-    const QString dice = rolling ? QStringLiteral("rolling") : q(diceSummary(m.DiceValue, m.Held));
-    if (m_diceGroup->accessibleDescription() != dice) m_diceGroup->setAccessibleDescription(dice);
 }
 
 void frmGame::sync() {
