@@ -280,6 +280,8 @@ std::vector<GameSummary> HistoryFile::summaries() {
     const bool none = !m_db && !fs::exists(fs::symlink_status(m_path, error));
     for (int attempt = 0; attempt < 2 && !none && open(); ++attempt) {
         games.clear();
+        if (Statement count(m_db, "SELECT count(*) FROM games"); count.ok() && count.step() == SQLITE_ROW)
+            games.reserve(static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0)) + m_unsaved.size());
         Statement s(m_db, "SELECT id, played, player_total, pc_total, player_fives, pc_fives, player_bonus,"
                           " pc_bonus, player_cost FROM games ORDER BY id");
         while (s.ok() && s.step() == SQLITE_ROW) {

@@ -42,7 +42,7 @@ struct Program : RecordedServices {
                               return WorkArea{0, 0, 19200, 14400};
                           },
                           [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); }, &clock,
-                          std::move(coachTable)});
+                          std::move(coachTable), historyFile()});
         window = &app->window();
         app->closingSoundMs = 0;
         window->show();
@@ -68,6 +68,8 @@ struct Program : RecordedServices {
         }
     }
     frmGame* game() const { return app->gameScreen(); }
+    // The history of finished games, in the test's own folder.
+    std::filesystem::path historyFile() const { return folder.filePath("history.sqlite").toStdString(); }
     GameScreenModel& m() const { return game()->game().model(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
