@@ -113,6 +113,7 @@ history::FinishedGame playGame(Engine& engine, ScriptedPlayer& player) {
 
 QString historyField(RequestFields& fields, const QJsonObject& request) {
     const QString path = request.value("history").toString();
+    if (fields.ok() && !request.contains("history")) fields.fail("missing field \"history\"");
     if (fields.ok() && (!request.value("history").isString() || path.isEmpty() || path.contains(QChar(0))))
         fields.fail("\"history\" must be a file's path (a text, not empty, without NUL)");
     return path;
