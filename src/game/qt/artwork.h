@@ -1,8 +1,10 @@
 #pragma once
 // The game screen's pictures: the 24 frames of a tumbling die, the dice cup tilted either way and
 // the arrow that points at the computer's scored line. Nothing is loaded from files: every picture
-// is drawn here with QPainter, on first use, at the device pixel ratio of the screen that shows it,
-// and kept for the rest of the run. Pictures are QPixmaps, so a QGuiApplication must exist.
+// is drawn with QPainter, on first use, at the device pixel ratio of the screen that shows it, and
+// kept for the rest of the run. This is their one door; each picture is drawn by a file of its own
+// in pictures/ (the die with its solid, scene and soft shadow, the cup, the arrow). Pictures are
+// QPixmaps, so a QGuiApplication must exist.
 
 #include "game/dice_frames.h"
 
