@@ -45,6 +45,7 @@ Application::Application(ShellServices services)
     connect(&m_window, &frmMain::aboutChosen, this, [this] { openAbout(); });
     connect(&m_window, &frmMain::hintChosen, this, &Application::mnuHint_Click);
     connect(&m_window, &frmMain::reviewChosen, this, [this] { openReview(); });
+    connect(&m_window, &frmMain::statisticsChosen, this, [this] { openStatistics(); });
     connect(&m_window, &frmMain::placesChanged, this, &Application::placeChildren);
     connect(&m_window, &frmMain::closed, this, &Application::end);
     m_program.pace = savedPace(m_services.settings);
@@ -138,9 +139,64 @@ void Application::mnuHint_Click() {
 
 ChildScreen* Application::openReview() {
     if (!m_game || !m_game->game().lastGame()) return nullptr;
-    // A review of an earlier game gives way to one of the game that has just ended.
-    if (m_review && !m_review->isClosing() && m_review->record() != *m_game->game().lastGame()) m_review->closeScreen();
-    return open(m_review, coach(), *m_game->game().lastGame());
+    return openReviewOf(*m_game->game().lastGame());
+}
+
+ChildScreen* Application::openReviewOf(const coach::GameRecord& record) {
+    // A review of another game gives way to this one.
+    if (m_review && !m_review->isClosing() && m_review->record() != record) m_review->closeScreen();
+    return open(m_review, coach(), record);
+}
+
+history::HistoryFile& Application::gameHistory() {
+    if (!m_history)
+        m_history = std::make_unique<history::HistoryFile>(
+            m_services.historyFile.empty() ? history::HistoryFile::defaultPath() : m_services.historyFile);
+    return *m_history;
+}
+
+void Application::keepInHistory() {
+    const Game& game = m_game->game();
+    if (!game.lastGame()) return;
+    history::FinishedGame finished;
+    finished.playedAt = QDateTime::currentSecsSinceEpoch();
+    finished.starter = game.model().FirstPlayer == Side::Me ? history::Starter::Player : history::Starter::Computer;
+    finished.player = game.model().card.UserScore;
+    finished.pc = game.model().card.PCScore;
+    finished.record = *game.lastGame();
+    // What the player's decisions cost, when the coach can say at once; otherwise the Statistics
+    // screen works it out later.
+    std::optional<double> cost;
+    if (m_coach && m_coach->table()) cost = coach::judgeSide(*m_coach->table(), finished.record.user).cost;
+    history::HistoryFile& kept = gameHistory();
+    const bool written = kept.add(finished, cost);
+    QString told = QString::fromStdString(kept.takeNotice());
+    if (!written)
+        told += (told.isEmpty() ? QString() : QStringLiteral("\n\n")) +
+                QCoreApplication::translate("frmStatistics",
+                                            "This game could not be kept in the history (%1). The program keeps it "
+                                            "and tries again after the next game.")
+                    .arg(QString::fromStdString(kept.message()));
+    if (told.isEmpty() || told.toStdString() == m_historyTold) return;
+    m_historyTold = told.toStdString();
+    // Told from the event loop, not from inside the game's last step.
+    QTimer::singleShot(0, this, [this, told] { m_services.questions.tell(kProduct, told.toStdString()); });
+}
+
+ChildScreen* Application::openStatistics() {
+    const bool opening = !m_statistics || m_statistics->isClosing();
+    ChildScreen* screen = open(m_statistics, gameHistory(), coach());
+    if (opening)
+        connect(m_statistics, &frmStatistics::reviewRequested, this, [this](std::int64_t id) {
+            if (const std::optional<history::FinishedGame> game = gameHistory().game(id))
+                openReviewOf(game->record);
+            else
+                m_services.questions.tell(kProduct, QCoreApplication::translate("frmStatistics",
+                                                                                "This game cannot be read from the "
+                                                                                "history.")
+                                                        .toStdString());
+        });
+    return screen;
 }
 
 frmGame* Application::openGame() {
@@ -193,9 +249,10 @@ void Application::mnuNewGame_Click() {
 }
 
 void Application::gameFinished(const coach::GameRecord& record) {
-    // Here a finished game goes wherever finished games are kept; only then is it no longer kept
-    // as the game in progress.
+    // A finished game goes into the history (which keeps it in memory and tries again if the file
+    // cannot take it now); only then is it no longer kept as the game in progress.
     static_cast<void>(record);
+    keepInHistory();
     if (m_kept) m_kept->drop();
 }
 
@@ -295,6 +352,10 @@ void Application::end() {
     if (!m_program.unsavedScores.empty() && (wrote || !saveUnsavedScores(message)))
         std::fprintf(stderr, "Quintabble: %s\nThe high scores of this run that were not saved are lost.\n",
                      message.c_str());
+    // Finished games that the history could not take get one more try.
+    if (m_history && m_history->unsaved() && !m_history->saveUnsaved())
+        std::fprintf(stderr, "Quintabble: %s\nThe games of this run that were not kept in the history are lost.\n",
+                     m_history->message().c_str());
     if (m_game) m_game->game().abandon();
     // The game in progress was kept at its last point; the write of that point ends first.
     if (m_kept) m_kept->flush();

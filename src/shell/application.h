@@ -12,6 +12,8 @@
 #include "game/qt/game_screen.h"
 #include "highscores/qt/score_file_location.h"
 #include "highscores/qt/scores_screen.h"
+#include "history/history_file.h"
+#include "history/qt/statistics_screen.h"
 #include "platform/platform.h"
 #include "platform/program_state.h"
 #include "platform/qt/child_screen.h"
@@ -51,6 +53,9 @@ struct ShellServices {
     // The coach's strategy table file; by default "Quintabble/strategy.table" in the user's
     // cache folder.
     std::filesystem::path coachTable = {};
+    // The history of finished games; by default "Quintabble/history.sqlite" in the user's data
+    // folder. Opened when a game ends or the Statistics screen opens, never at start-up.
+    std::filesystem::path historyFile = {};
     // Whether the window can know its position, and the whole-window scale it runs at.
     WindowPlacing placing = {};
     // Where the game in progress is kept, so that it survives closing and crashes; empty keeps no
@@ -88,6 +93,10 @@ public:
 
     // The last finished game judged against the best play; none before a game has ended.
     ChildScreen* openReview();
+    // A game of the history in the Game Review.
+    ChildScreen* openReviewOf(const coach::GameRecord& record);
+    // Every game kept, in figures.
+    ChildScreen* openStatistics();
     // The coach's hint on the game screen, while the player's turn waits for the player.
     void mnuHint_Click();
 
@@ -137,6 +146,10 @@ private:
     bool saveUnsavedScores(std::string& message);
     // The strategy table the hint and the review ask, made when first needed.
     CoachTable& coach();
+    // The history of finished games, made when first needed (its file is opened at its first use).
+    history::HistoryFile& gameHistory();
+    // The game that has just ended goes into the history; what went wrong is told once.
+    void keepInHistory();
     // "Hint" while the game screen is in front and waits for the player; "Game Review" once a
     // game has ended.
     void updateCoachItems();
@@ -160,11 +173,15 @@ private:
     QPointer<frmAbout> m_about;
     QPointer<frmSplash> m_title;
     QPointer<frmReview> m_review;
+    QPointer<frmStatistics> m_statistics;
     std::unique_ptr<CoachTable> m_coach;
     std::unique_ptr<KeptGame> m_kept;
     std::optional<GameState> m_keptGame;
     QString m_keptNotice;
     bool m_keepFailureTold = false;
+    std::unique_ptr<history::HistoryFile> m_history;
+    // The last thing the player was told about the history, not told again.
+    std::string m_historyTold;
 };
 
 } // namespace quintabble

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -75,7 +76,7 @@ void frmMain::buildMenu() {
     // very item, question and all.
     QMenu* game = menuBar()->addMenu("&Game");
     game->setObjectName("mnuGame");
-    auto add = [this](QMenu* menu, const char* caption, const char* name, auto slot,
+    auto add = [this](QMenu* menu, const QString& caption, const char* name, auto slot,
                       QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
@@ -85,6 +86,7 @@ void frmMain::buildMenu() {
     };
     add(game, "&New Game", "mnuNewGame", &frmMain::newGameChosen, QKeySequence::New);
     add(game, "High &Scores", "mnuScores", &frmMain::scoresChosen);
+    add(game, QCoreApplication::translate("frmStatistics", "Statis&tics"), "mnuStatistics", &frmMain::statisticsChosen);
     add(game, "&Options", "mnuOptions", &frmMain::optionsChosen);
     // The coach: a hint in the player's turn (also the key H), and the review of the last game.
     m_hintItem = add(game, "&Hint", "mnuHint", &frmMain::hintChosen);

@@ -47,7 +47,8 @@ struct Program : RecordedServices {
                                },
                                [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); },
                                &clock,
-                               std::move(coachTable)};
+                               std::move(coachTable),
+                               historyFile()};
         services.keptGameFolder = std::move(keptGames);
         app = std::make_unique<Application>(std::move(services));
         window = &app->window();
@@ -75,6 +76,8 @@ struct Program : RecordedServices {
         }
     }
     frmGame* game() const { return app->gameScreen(); }
+    // The history of finished games, in the test's own folder.
+    std::filesystem::path historyFile() const { return folder.filePath("history.sqlite").toStdString(); }
     GameScreenModel& m() const { return game()->game().model(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
