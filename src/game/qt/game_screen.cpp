@@ -2,6 +2,7 @@
 
 #include "coach/coach_words.h"
 #include "game/game_words.h"
+#include "game/qt/scorecard_captions.h"
 #include "platform/qt/accessible_role.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
@@ -26,67 +27,15 @@ using namespace ui;
 
 namespace {
 
-struct Caption {
-    int row;
-    int left;
-    int width;
-    const char* text;
-    QColor color;
-};
-
-// The captions of the scorecard rows; row 15's product name is set apart below.
-const Caption kCaptions[] = {
-    {1, 120, 735, kRowCaption[1], palette::kBlue},      {2, 120, 735, kRowCaption[2], palette::kBlue},
-    {3, 120, 735, kRowCaption[3], palette::kBlue},      {4, 120, 735, kRowCaption[4], palette::kBlue},
-    {5, 120, 735, kRowCaption[5], palette::kBlue},      {6, 120, 735, kRowCaption[6], palette::kBlue},
-    {1, 1560, 1215, "Score only 1s", palette::kBlue},   {2, 1560, 1215, "Score only 2s", palette::kBlue},
-    {3, 1560, 1215, "Score only 3s", palette::kBlue},   {4, 1560, 1215, "Score only 4s", palette::kBlue},
-    {5, 1560, 1215, "Score only 5s", palette::kBlue},   {6, 1560, 1215, "Score only 6s", palette::kBlue},
-    {7, 120, 735, kRowCaption[7], palette::kOrange},    {8, 120, 1815, kRowCaption[8], palette::kBlue},
-    {9, 120, 3015, kRowCaption[9], palette::kOrange},   {10, 120, 2055, kRowCaption[10], palette::kBlue},
-    {11, 120, 2055, kRowCaption[11], palette::kBlue},   {12, 120, 1455, kRowCaption[12], palette::kBlue},
-    {12, 1920, 855, "Score 25", palette::kBlue},        {13, 120, 1695, kRowCaption[13], palette::kBlue},
-    {13, 1920, 855, "Score 30", palette::kBlue},        {14, 120, 1575, kRowCaption[14], palette::kBlue},
-    {14, 1920, 855, "Score 40", palette::kBlue},        {15, 1920, 855, "Score 50", palette::kRed},
-    {16, 120, 2055, kRowCaption[16], palette::kBlue},   {17, 120, 2655, kRowCaption[17], palette::kOrange},
-    {18, 120, 2655, kRowCaption[18], palette::kOrange}, {19, 120, 2655, kRowCaption[19], palette::kOrange},
-};
-
 constexpr int kDiceLeft[] = {0, 5865, 7080, 8295, 6480, 7695};
 constexpr int kDiceTop[] = {0, 0, 0, 0, 2040, 2040};
 constexpr int kHeldLeft[] = {0, 5940, 7155, 8370, 6555, 7800};
 constexpr int kHoldLeft[] = {0, 5940, 7155, 8370, 6555, 7770};
 
-// A font shrunk, a quarter point at a time, until the widest of the texts fits the width. The sans
-// face that stands in for the layout's is wider than it: "Confirm Selection" would be cut off.
-QFont fitting(QFont font, const QStringList& texts, int width) {
-    const auto widest = [&] {
-        int w = 0;
-        for (const QString& t : texts) w = std::max(w, QFontMetrics(font).horizontalAdvance(t));
-        return w;
-    };
-    while (font.pointSizeF() > 6 && widest() > width) font.setPointSizeF(font.pointSizeF() - 0.25);
-    return font;
-}
-
 void setTextIfChanged(QLabel* label, const std::string& text) {
     const QString q = QString::fromStdString(text);
     if (label->text() != q) label->setText(q);
 }
-
-void setAccessibleNameIfChanged(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name) widget->setAccessibleName(name);
-}
-
-// The caption that names a scorecard row (the left one) and the note beside it, if any.
-QString rowCaption(int row) { return QString::fromLatin1(kRowCaption[row]); }
-QString rowNote(int row) {
-    for (const Caption& c : kCaptions)
-        if (c.row == row && c.left != 120) return QString::fromLatin1(c.text);
-    return {};
-}
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // The dice as one group, where the focus waits while they roll and while the computer plays: a
 // screen reader names it "Dice" and reads their faces; Tab reaches it at any time. It lies beneath
@@ -117,30 +66,6 @@ protected:
         update();
     }
 };
-
-// A mark of the coach's hint: a green frame around a die or a line, drawn over the screen. It
-// lets every click through to what it marks.
-class HintMark final : public QWidget {
-public:
-    explicit HintMark(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette::kHintGreen, 2.5));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
-    }
-};
-
-// Where the mark of line r goes: around its line button and the player's cell.
-QRect lineMarkRect(int row) {
-    const int left = px(2880) - 4;
-    return QRect(left, px(rowTop(row)) - 1, px(3360 + 375) + 3 - left, px(255) + 2);
-}
 
 // One of the thirteen line buttons. They form one group and one Tab stop: the arrow keys choose
 // the next or the previous open line (each choice previews, as a click does), and Return presses
@@ -183,7 +108,8 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
 frmGame::frmGame(QWidget* parent, std::unique_ptr<GameSession> own, GameSession* shown, QtClock* wakeSignal,
                  SeededRandom& random)
     : ChildScreen(parent), m_ownSession(std::move(own)), m_scheduler((shown ? *shown : *m_ownSession).scheduler),
-      m_random(random), m_game((shown ? *shown : *m_ownSession).game) {
+      m_random(random), m_game((shown ? *shown : *m_ownSession).game),
+      m_hintOverlay(this, m_game, [this](const std::string& text) { say(text); }) {
     setObjectName("frmGame");
     setAccessibleName(QStringLiteral("Game"));
     QPalette face = palette();
@@ -320,27 +246,8 @@ void frmGame::build() {
         sync();
     });
 
-    // The coach's hint: marks over the dice and a line, and a note beneath the scorecard, where
-    // "NEW GAME" stands between games. Hidden until a hint is asked for.
-    for (int d = 1; d <= kDice; ++d) {
-        m_dieMark[d] = new HintMark(this);
-        m_dieMark[d]->setGeometry(m_dice[d]->geometry());
-        m_dieMark[d]->setObjectName(QString("HintDie%1").arg(d));
-    }
-    m_lineMark = new HintMark(this);
-    m_lineMark->setObjectName("HintLine");
-    m_hintNote = new QLabel(this);
-    m_hintNote->setObjectName("HintNote");
-    m_hintNote->setGeometry(4, px(5160 + 255) + 3, px(6900) - 12, 40);
-    m_hintNote->setFrameShape(QFrame::Box);
-    m_hintNote->setMargin(2);
-    m_hintNote->setAutoFillBackground(true);
-    QPalette note = palette::screenPalette(palette::kHintNote);
-    note.setColor(QPalette::WindowText, Qt::black);
-    m_hintNote->setPalette(note);
-    m_hintNote->setFont(sans(8.25));
-    m_hintNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_hintNote->hide();
+    // The coach's hint, made after the dice so that its marks lie over them.
+    m_hintOverlay.build(m_dice);
 
     m_newGame = new QPushButton("NEW GAME", this);
     m_newGame->setGeometry(rectTw(3660, 5520, 2160, 480));
@@ -431,76 +338,6 @@ void frmGame::keyPressEvent(QKeyEvent* event) {
     ChildScreen::keyPressEvent(event);
 }
 
-void frmGame::say(const std::string& text) {
-    if (!text.empty() && inFront()) Announcer::of(this).say(q(text));
-}
-
-void frmGame::tellMessages() {
-    // A message line is spoken when it changes to a new text; one emptied is not.
-    const GameScreenModel& m = m_game.model();
-    for (int i = 1; i <= kMessages; ++i) {
-        if (m_heardMessage[i] == m.Message[i]) continue;
-        m_heardMessage[i] = m.Message[i];
-        say(spokenLine(m.Message[i]));
-    }
-}
-
-void frmGame::markMessagesHeard() {
-    for (int i = 1; i <= kMessages; ++i) m_heardMessage[i] = m_game.model().Message[i];
-}
-
-void frmGame::tellNews(Game::News news, int die) {
-    // What the message lines said up to now comes first.
-    tellMessages();
-    const GameScreenModel& m = m_game.model();
-    switch (news) {
-    case Game::News::Rolled: say(rolledSentence(m.Player, m.DiceValue)); break;
-    case Game::News::Kept: say(keptSentence(m.DiceValue, m.Held)); break;
-    case Game::News::Held: say(holdSentence(die, m.DiceValue[die], m.Held[die])); break;
-    case Game::News::Result: say(finalTotals(m.card)); break;
-    }
-}
-
-void frmGame::refreshAccessibleNames() {
-    // What a screen reader says of the dice, the hold buttons and the score cells; the captions on
-    // screen stay as they are.
-    const GameScreenModel& m = m_game.model();
-    bool rolling = m.Cup.visible;
-    for (int d = 1; d <= kDice; ++d) {
-        const int value = m.DiceValue[d];
-        rolling = rolling || !m.Dice[d].visible;
-        QString die = QStringLiteral("Die %1: %2").arg(d).arg(QLatin1String(faceWord(value).data()));
-        if (m.Held[d]) die += QStringLiteral(", held");
-        if (m_dieMark[d]->isVisibleTo(this)) die += QStringLiteral(", worth keeping");
-        setAccessibleNameIfChanged(m_dice[d], die);
-        setAccessibleNameIfChanged(m_hold[d], m.Hold[d].text == "CANCEL"
-                                                  ? QStringLiteral("Cancel hold of die %1").arg(d)
-                                                  : QStringLiteral("Hold die %1").arg(d));
-    }
-    for (int r = 1; r <= kRows; ++r) {
-        const QString caption = rowCaption(r);
-        const auto cell = [&](const char* column, const std::string& text) {
-            return QStringLiteral("%1, %2: %3")
-                .arg(QLatin1String(column), caption,
-                     text.empty() ? QStringLiteral("empty") : QString::fromStdString(text));
-        };
-        setAccessibleNameIfChanged(m_userScore[r], cell("YOU", m.card.UserScore[r]));
-        if (QRadioButton* choice = m_choice[r]) {
-            // While a line is chosen, each line says what it would score with the dice.
-            QString description = m_game.choosingLine() && m.Choice[r].visible
-                                      ? q(previewText(m.UserCard, m.DiceValue, r)) + QLatin1Char('.')
-                                      : rowNote(r);
-            if (m_lineMark->isVisibleTo(this) && m_hint && m_hint->line == r)
-                description += QStringLiteral(" Worth scoring.");
-            if (choice->accessibleDescription() != description.trimmed())
-                choice->setAccessibleDescription(description.trimmed());
-        }
-        setAccessibleNameIfChanged(m_pcScore[r], cell("PC", m.card.PCScore[r]));
-    }
-    const QString dice = rolling ? QStringLiteral("rolling") : q(diceSummary(m.DiceValue, m.Held));
-    if (m_diceGroup->accessibleDescription() != dice) m_diceGroup->setAccessibleDescription(dice);
-}
-
 void frmGame::sync() {
     const GameScreenModel& m = m_game.model();
     // Shown at another pixel density than last time (moved to another screen): crisp pictures there.
@@ -567,7 +404,7 @@ void frmGame::sync() {
         m_shownRaise = m.raiseCount;
         raise();
     }
-    refreshHint();
+    m_hintOverlay.refresh();
     refreshAccessibleNames();
 
     // The focus moves as the game asks only while this screen is in front; a screen that comes
@@ -587,91 +424,16 @@ void frmGame::sync() {
 }
 
 void frmGame::setCoach(CoachTable* coach) {
-    if (m_coach) disconnect(m_coach, nullptr, this, nullptr);
-    m_coach = coach;
-    if (m_coach)
-        connect(m_coach, &CoachTable::changed, this, [this] {
-            refreshHint();
-            refreshAccessibleNames();
-        });
+    m_hintOverlay.setCoach(coach, [this] { refreshAccessibleNames(); });
     sync();
 }
 
-bool frmGame::hintAvailable() const { return m_coach && m_game.playerToDecide(); }
-
-std::string frmGame::hintState() const {
-    // The dice, the holds and the point of the turn: a hint holds as long as they do.
-    const GameScreenModel& m = m_game.model();
-    std::string state = facesText(m.DiceValue);
-    for (int d = 1; d <= kDice; ++d) state += m.Held[d] ? 'H' : '-';
-    state += std::to_string(m.RollCount) + (m_game.choosingLine() ? "L" : "R");
-    return state;
-}
+bool frmGame::hintAvailable() const { return m_hintOverlay.available(); }
 
 void frmGame::showHint() {
     if (!hintAvailable()) return;
-    m_hintAsked = true;
-    m_hintState = hintState();
-    m_hint.reset();
-    m_hintSpoken = 0;
-    m_coach->request();
-    refreshHint();
+    m_hintOverlay.ask();
     refreshAccessibleNames();
-}
-
-void frmGame::clearHint() {
-    m_hintAsked = false;
-    m_hintSpoken = 0;
-    m_hint.reset();
-    for (int d = 1; d <= kDice; ++d) m_dieMark[d]->hide();
-    m_lineMark->hide();
-    m_hintNote->hide();
-    m_hintNote->clear();
-}
-
-void frmGame::refreshHint() {
-    // The dice or the holds have changed, or the turn has moved on: the hint has had its say.
-    if (m_hintAsked && (!hintAvailable() || hintState() != m_hintState)) clearHint();
-    if (!m_hintAsked) return;
-    const coach::StrategyTable* table = m_coach->table();
-    if (!m_hint && table) {
-        m_hint = m_game.hint(*table);
-        if (!m_hint) return clearHint();
-    }
-
-    QString text;
-    if (m_hint) {
-        text = QString::fromStdString(coach::hintText(*m_hint));
-    } else {
-        text = QStringLiteral("Hint: working out the best play%1")
-                   .arg(m_coach->progress() > 0
-                            ? QStringLiteral(", %1% done").arg(static_cast<int>(m_coach->progress() * 100))
-                            : QStringLiteral("..."));
-    }
-    if (m_hintNote->text() != text) {
-        m_hintNote->setFont(fitting(sans(8.25), text.split('\n'), m_hintNote->contentsRect().width() - 2));
-        m_hintNote->setText(text);
-    }
-    // Spoken when asked for, and again once worked out; not at every step of the working out.
-    if (m_hintSpoken == 0 || (m_hint && m_hintSpoken == 1)) {
-        m_hintSpoken = m_hint ? 2 : 1;
-        say(text.split('\n').join(QStringLiteral(". ")).toStdString());
-    }
-    m_hintNote->show();
-    m_hintNote->raise();
-
-    const bool keep = m_hint && m_hint->kind == coach::Hint::Kind::Keep;
-    for (int d = 1; d <= kDice; ++d) {
-        m_dieMark[d]->setVisible(keep && m_hint->keep[d - 1]);
-        m_dieMark[d]->raise();
-    }
-    // The line: after the rolling, or the one that standing on all five dice would score.
-    const int line = m_hint ? m_hint->line : 0;
-    if (line != 0) {
-        m_lineMark->setGeometry(lineMarkRect(line));
-        m_lineMark->raise();
-    }
-    m_lineMark->setVisible(line != 0);
 }
 
 } // namespace quintabble
