@@ -204,8 +204,8 @@ frmGame* Application::openGame() {
         bringToFront(m_game);
         return m_game;
     }
-    auto* screen = new frmGame(m_window.clientArea(), clock(), m_services.clock ? nullptr : &m_clock, m_random,
-                               m_services.sound, m_program);
+    if (!m_session) m_session = std::make_unique<GameSession>(clock(), m_random, m_services.sound, m_program);
+    auto* screen = new frmGame(m_window.clientArea(), *m_session, m_services.clock ? nullptr : &m_clock, m_random);
     m_game = screen;
     // When a game ends its review opens, and the high-score screen over it: the result and the name
     // come first; the review of the game is there when the high scores close.
@@ -219,10 +219,10 @@ frmGame* Application::openGame() {
     });
     connect(screen, &frmGame::coachStateChanged, this, &Application::updateCoachItems);
     // Every point of a game is kept, so closing or a crash never loses it.
-    screen->game().onKeep = [this](const GameState& state) {
+    m_session->game.onKeep = [this](const GameState& state) {
         if (m_kept) m_kept->store(state);
     };
-    screen->game().onFinished = [this](const coach::GameRecord& record) { gameFinished(record); };
+    m_session->game.onFinished = [this](const coach::GameRecord& record) { gameFinished(record); };
     screen->setCoach(&coach());
     showScreen(screen);
     return screen;

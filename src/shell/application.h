@@ -158,6 +158,9 @@ private:
     QtClock m_clock;
     SeededRandom m_random;
     ProgramState m_program;
+    // The game, made when the game screen first opens; the screen shows it. Before the window:
+    // the screen abandons it as it goes.
+    std::unique_ptr<GameSession> m_session;
     // After the clock, random source and program state: the screens in it use them to the end.
     frmMain m_window;
     QPointer<ChildScreen> m_front;

@@ -3,7 +3,7 @@
 // it writes the card it ended with beside the kept file (".done") and removes the kept file; a
 // start that finds the ".done" file only prints it.
 //
-//   kept_game_driver FILE SEED
+//   kept_game_driver FILE SEED [PAUSE_US]    (a pause after each point, so that kills land mid-game)
 
 #include "game/kept_game.h"
 #include "kept_game_script.h"
@@ -18,7 +18,8 @@
 using namespace quintabble;
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    if (argc != 3 && argc != 4) return 2;
+    const long pause = argc == 4 ? std::strtol(argv[3], nullptr, 10) : 0;
     const std::string file = argv[1];
     const std::string done = file + ".done";
     if (const auto result = readRegularFile(done, 4096, WhenLarger::Refuse)) {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", why.c_str());
             std::exit(3);
         }
+        if (pause > 0) ::usleep(static_cast<useconds_t>(pause));
     };
     f.game.onFinished = [&](const coach::GameRecord&) {
         if (!writeDurably(done, testing::columnsText(f.m())).empty()) std::exit(3);

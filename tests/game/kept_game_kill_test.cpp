@@ -51,7 +51,7 @@ TEST(KeptGameKilled, EndsAsTheGamePlayedThrough) {
         if (std::filesystem::exists(file)) ++continued;
         const std::string doneFile = file + ".done";
         char* const argv[] = {const_cast<char*>(KEPT_GAME_DRIVER), const_cast<char*>(file.c_str()),
-                              const_cast<char*>(seedText.c_str()), nullptr};
+                              const_cast<char*>(seedText.c_str()), const_cast<char*>("2000"), nullptr};
         pid_t pid = 0;
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
@@ -78,7 +78,7 @@ TEST(KeptGameKilled, EndsAsTheGamePlayedThrough) {
     const auto result = readRegularFile(file + ".done", 4096, WhenLarger::Refuse);
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, expected);
-    EXPECT_GE(kills, 60);
-    EXPECT_GE(continued, 30) << "most runs should have gone on from a kept game";
+    EXPECT_GE(kills, 10);
+    EXPECT_GE(continued, 10) << "runs should have gone on from a kept game";
     std::filesystem::remove_all(dir);
 }

@@ -98,9 +98,17 @@ private:
 
 } // namespace
 
+frmGame::frmGame(QWidget* parent, GameSession& session, QtClock* wakeSignal, SeededRandom& random)
+    : frmGame(parent, nullptr, &session, wakeSignal, random) {}
+
 frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
                  ProgramState& program)
-    : ChildScreen(parent), m_scheduler(clock), m_random(random), m_game(m_scheduler, random, sound, program),
+    : frmGame(parent, std::make_unique<GameSession>(clock, random, sound, program), nullptr, wakeSignal, random) {}
+
+frmGame::frmGame(QWidget* parent, std::unique_ptr<GameSession> own, GameSession* shown, QtClock* wakeSignal,
+                 SeededRandom& random)
+    : ChildScreen(parent), m_ownSession(std::move(own)), m_scheduler((shown ? *shown : *m_ownSession).scheduler),
+      m_random(random), m_game((shown ? *shown : *m_ownSession).game),
       m_hintOverlay(this, m_game, [this](const std::string& text) { say(text); }) {
     setObjectName("frmGame");
     setAccessibleName(QStringLiteral("Game"));
@@ -129,7 +137,12 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
     sync();
 }
 
-frmGame::~frmGame() { m_game.abandon(); }
+frmGame::~frmGame() {
+    m_game.abandon();
+    // The program's game outlives its screen: nothing of the screen is left for it to call.
+    m_game.onGameOver = nullptr;
+    m_game.onNews = nullptr;
+}
 
 void frmGame::build() {
     auto* you = makeLabel(this, "YOU", rectTw(3240, 0, 615, 375), serif(12, Bold | Underline), palette::kOrange,

@@ -6,6 +6,7 @@
 
 #include "coach/qt/coach_table.h"
 #include "game/game.h"
+#include "game/game_session.h"
 #include "game/qt/artwork.h"
 #include "game/qt/hint_overlay.h"
 #include "platform/qt/child_screen.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,7 +28,10 @@ namespace quintabble {
 class frmGame final : public ChildScreen {
     Q_OBJECT
 public:
-    // `random` is seeded from the time of day by the load step.
+    // Shows `session`, the program's game, which outlives the screen. `random` (the session's
+    // source) is seeded from the time of day by the load step.
+    frmGame(QWidget* parent, GameSession& session, QtClock* wakeSignal, SeededRandom& random);
+    // The same with a game of the screen's own.
     frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
             ProgramState& program);
     ~frmGame() override;
@@ -86,9 +91,13 @@ private:
     void markMessagesHeard();
     void tellNews(Game::News news, int die);
 
-    Scheduler m_scheduler;
+    frmGame(QWidget* parent, std::unique_ptr<GameSession> own, GameSession* shown, QtClock* wakeSignal,
+            SeededRandom& random);
+
+    std::unique_ptr<GameSession> m_ownSession;
+    Scheduler& m_scheduler;
     SeededRandom& m_random;
-    Game m_game;
+    Game& m_game;
     HintOverlay m_hintOverlay;
     ui::Graphics m_pictures;
     qreal m_pictureRatio = 0;
