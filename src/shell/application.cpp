@@ -4,11 +4,15 @@
 #include "shell/product.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
 #include <QPixmapCache>
 #include <QTimer>
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace quintabble {
 
@@ -158,6 +162,11 @@ frmGame* Application::openGame() {
         m_openingBeneath = nullptr;
     });
     connect(screen, &frmGame::coachStateChanged, this, &Application::updateCoachItems);
+    // Every point of a game is kept, so closing or a crash never loses it.
+    screen->game().onKeep = [this](const GameState& state) {
+        if (m_kept) m_kept->store(state);
+    };
+    screen->game().onFinished = [this](const coach::GameRecord& record) { gameFinished(record); };
     screen->setCoach(&coach());
     showScreen(screen);
     return screen;
@@ -168,6 +177,11 @@ bool Application::gameInProgress() const { return m_game && m_game->game().inPro
 void Application::mnuNewGame_Click() {
     if (gameInProgress() && !m_services.questions.askYesNo(kProduct, "Are you sure you want to start a new game ?"))
         return;
+    // The game that was kept goes with it.
+    if (m_kept) m_kept->drop();
+    if (m_title && m_keptGame) m_title->withdrawKeptGame();
+    m_keptGame.reset();
+    m_keptNotice.clear();
     // A loaded game screen stays where it is in the stack: the new game may start behind another
     // screen. A game screen loaded now shows itself on top.
     frmGame* screen = m_game ? m_game.data() : openGame();
@@ -176,6 +190,84 @@ void Application::mnuNewGame_Click() {
         screen->game().startNewGame();
         screen->sync();
     });
+}
+
+void Application::gameFinished(const coach::GameRecord& record) {
+    // Here a finished game goes wherever finished games are kept; only then is it no longer kept
+    // as the game in progress.
+    static_cast<void>(record);
+    if (m_kept) m_kept->drop();
+}
+
+void Application::openKeptGame() {
+    if (m_services.keptGameFolder.empty() || m_kept) return;
+    m_kept = std::make_unique<KeptGame>(m_services.keptGameFolder);
+    // A point that cannot be written is told once, from the event loop, never from inside the
+    // game's step or the writer's thread.
+    m_kept->onWriteFailure = [this](const std::string& failure) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, failure] {
+                if (m_keepFailureTold || m_ended) return;
+                m_keepFailureTold = true;
+                m_services.questions.tell(kProduct, "The game in progress cannot be kept, so it will be lost if "
+                                                    "the program ends before it does:\n" +
+                                                        failure);
+            },
+            Qt::QueuedConnection);
+    };
+    LockFile::Problem problem;
+    if (!m_kept->open(problem)) {
+        m_kept.reset();
+        m_keptNotice =
+            problem.failure == LockFile::Failure::Busy
+                ? QStringLiteral("Another Quintabble is running: its game in progress stays with it, and games "
+                                 "played here are not kept.")
+                : QStringLiteral("Games in progress cannot be kept in %1 (%2).")
+                      .arg(QFile::decodeName(m_services.keptGameFolder.c_str()),
+                           QString::fromStdString(problem.detail));
+        return;
+    }
+    KeptGame::Found found = m_kept->find();
+    if (found.unreadable) {
+        const QString why = found.status == KeptGameRead::Status::UnknownVersion
+                                ? QStringLiteral("it was kept by another version of Quintabble")
+                                : QStringLiteral("the file is damaged");
+        m_keptNotice = found.setAsideAs.empty()
+                           ? QStringLiteral("The game left last time cannot be continued: %1.").arg(why)
+                           : QStringLiteral("The game left last time cannot be continued: %1. It was set aside as "
+                                            "\"%2\".")
+                                 .arg(why, QFile::decodeName(found.setAsideAs.filename().c_str()));
+        return;
+    }
+    if (!found.game) return;
+    m_keptGame = std::move(found.game);
+    const GameState& game = *m_keptGame;
+    const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(game.takenAt), QLocale::ShortFormat);
+    const QString where = game.round == 0 ? QStringLiteral("before its first round")
+                                          : QStringLiteral("in round %1 of 13").arg(game.round);
+    m_keptNotice = QStringLiteral("A game left %1 on %2 is kept: you %3, PC %4.")
+                       .arg(where, when)
+                       .arg(game.userTotal())
+                       .arg(game.pcTotal());
+}
+
+frmGame* Application::continueKeptGame() {
+    if (!m_keptGame) return nullptr;
+    const GameState game = *std::exchange(m_keptGame, std::nullopt);
+    m_keptNotice.clear();
+    if (m_title) m_title->closeScreen();
+    frmGame* screen = openGame();
+    screen->game().resume(game);
+    screen->sync();
+    return screen;
+}
+
+void Application::leaveKeptGame() {
+    if (!m_keptGame) return;
+    m_keptGame.reset();
+    m_keptNotice.clear();
+    if (m_kept) m_kept->drop();
 }
 
 void Application::mnuExit_Click() {
@@ -204,6 +296,8 @@ void Application::end() {
         std::fprintf(stderr, "Quintabble: %s\nThe high scores of this run that were not saved are lost.\n",
                      message.c_str());
     if (m_game) m_game->game().abandon();
+    // The game in progress was kept at its last point; the write of that point ends first.
+    if (m_kept) m_kept->flush();
     // A strategy table still being built is given up.
     if (m_coach) m_coach->stop();
     emit programEnded();
@@ -213,6 +307,7 @@ void Application::end() {
 
 void Application::keepBeforeSessionEnds() {
     if (m_ended) return;
+    if (m_kept) m_kept->flush();
     if (!(m_scores && m_scores->model().enterBeforeClosing())) {
         std::string message;
         saveUnsavedScores(message);
@@ -246,8 +341,18 @@ ChildScreen* Application::openAbout() { return open(m_about); }
 ChildScreen* Application::openTitle() {
     // The title screen opens once, at start-up; its buttons lead into the program.
     if (m_title) return m_title;
+    openKeptGame();
     auto* title = new frmSplash(m_window.clientArea(), m_services.sound);
     m_title = title;
+    if (m_keptGame)
+        title->offerKeptGame(m_keptNotice);
+    else if (!m_keptNotice.isEmpty())
+        title->showNotice(m_keptNotice);
+    connect(title, &frmSplash::continueRequested, this, [this] { continueKeptGame(); });
+    connect(title, &frmSplash::leaveRequested, this, [this] {
+        leaveKeptGame();
+        if (m_title) m_title->withdrawKeptGame();
+    });
     connect(title, &frmSplash::instructionsRequested, this, [this] { openInstructions(); });
     connect(title, &frmSplash::playRequested, this, [this] { openGame(); });
     connect(title, &frmSplash::scoresRequested, this, [this] { openScores(); });

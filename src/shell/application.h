@@ -8,6 +8,7 @@
 
 #include "coach/qt/coach_table.h"
 #include "coach/qt/review_screen.h"
+#include "game/kept_game.h"
 #include "game/qt/game_screen.h"
 #include "highscores/qt/score_file_location.h"
 #include "highscores/qt/scores_screen.h"
@@ -52,6 +53,9 @@ struct ShellServices {
     std::filesystem::path coachTable = {};
     // Whether the window can know its position, and the whole-window scale it runs at.
     WindowPlacing placing = {};
+    // Where the game in progress is kept, so that it survives closing and crashes; empty keeps no
+    // game (the tests that do not test it).
+    std::filesystem::path keptGameFolder = {};
 };
 
 class Application final : public QObject {
@@ -73,6 +77,15 @@ public:
     ChildScreen* openSupport();
     ChildScreen* openAbout();
     ChildScreen* openTitle();
+    // The kept game that the title screen offers: continued on the game screen, or left (and no
+    // longer kept).
+    frmGame* continueKeptGame();
+    void leaveKeptGame();
+    // The kept game found at start-up, while it is offered.
+    const std::optional<GameState>& keptGame() const { return m_keptGame; }
+    // What the title screen says of the kept game, if anything ("" for nothing).
+    QString keptGameNotice() const { return m_keptNotice; }
+
     // The last finished game judged against the best play; none before a game has ended.
     ChildScreen* openReview();
     // The coach's hint on the game screen, while the player's turn waits for the player.
@@ -113,6 +126,10 @@ private:
     // The window has closed: the door shuts, what waits is entered, the game ends, and so does
     // the program once the door is heard.
     void end();
+    // Opens the kept game at start-up: takes its lock, finds what the last run left.
+    void openKeptGame();
+    // A game has ended: it is no longer a game in progress.
+    void gameFinished(const coach::GameRecord& record);
     // Where the high-score table is written now.
     ScoreFilePaths scorePaths() const;
     // Tries once more to write the high-score changes that could not be saved; true when none are
@@ -144,6 +161,10 @@ private:
     QPointer<frmSplash> m_title;
     QPointer<frmReview> m_review;
     std::unique_ptr<CoachTable> m_coach;
+    std::unique_ptr<KeptGame> m_kept;
+    std::optional<GameState> m_keptGame;
+    QString m_keptNotice;
+    bool m_keepFailureTold = false;
 };
 
 } // namespace quintabble

@@ -35,14 +35,21 @@ struct Program : RecordedServices {
     frmMain* window = nullptr;
 
     // `coachTable`: the coach's strategy table file; by default the user's own.
-    explicit Program(std::filesystem::path coachTable = {}) {
-        app = std::make_unique<Application>(
-            ShellServices{settings, questions, date, launcher, sound,
-                          [] {
-                              return WorkArea{0, 0, 19200, 14400};
-                          },
-                          [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); }, &clock,
-                          std::move(coachTable)});
+    // `keptGames`: the folder the game in progress is kept in; by default none is kept.
+    explicit Program(std::filesystem::path coachTable = {}, std::filesystem::path keptGames = {}) {
+        ShellServices services{settings,
+                               questions,
+                               date,
+                               launcher,
+                               sound,
+                               [] {
+                                   return WorkArea{0, 0, 19200, 14400};
+                               },
+                               [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); },
+                               &clock,
+                               std::move(coachTable)};
+        services.keptGameFolder = std::move(keptGames);
+        app = std::make_unique<Application>(std::move(services));
         window = &app->window();
         app->closingSoundMs = 0;
         window->show();
