@@ -763,6 +763,13 @@ Danach: %1</translation>
         <comment>support.web_failed</comment>
         <translation>Die Arbeitsumgebung konnte die Website nicht im Browser öffnen.</translation>
     </message>
+    <message>
+        <source>The game in progress cannot be kept, so it will be lost if the program ends before it does:
+%1</source>
+        <comment>kept.write_failed</comment>
+        <translation>Das laufende Spiel kann nicht aufbewahrt werden und geht verloren, wenn das Programm vorher endet:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RowCaption</name>
@@ -1273,6 +1280,11 @@ Danach: %1</translation>
         <comment>menu.about</comment>
         <translation>&amp;Über Quintabble</translation>
     </message>
+    <message>
+        <source>Statis&amp;tics</source>
+        <comment>menu.statistics</comment>
+        <translation>&amp;Statistik</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
@@ -1688,6 +1700,86 @@ Der Verlust ist, was eine Entscheidung von der erwarteten Endsumme verschenkt ha
         <comment>title.exit</comment>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Another Quintabble is running: its game in progress stays with it, and games played here are not kept.</source>
+        <comment>kept.busy</comment>
+        <translation>Ein anderes Quintabble läuft schon: Sein laufendes Spiel bleibt bei ihm, und die Spiele hier werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Games in progress cannot be kept in %1 (%2).</source>
+        <comment>kept.cannot_keep</comment>
+        <translation>Laufende Spiele können nicht in %1 aufbewahrt werden (%2).</translation>
+    </message>
+    <message>
+        <source>it was kept by another version of Quintabble</source>
+        <comment>kept.why.version</comment>
+        <translation>es wurde von einer anderen Version von Quintabble aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <comment>kept.why.damaged</comment>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The game left last time cannot be continued: %1.</source>
+        <comment>kept.unreadable</comment>
+        <translation>Das zuletzt verlassene Spiel kann nicht fortgesetzt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The game left last time cannot be continued: %1. It was set aside as &quot;%2&quot;.</source>
+        <comment>kept.set_aside</comment>
+        <translation>Das zuletzt verlassene Spiel kann nicht fortgesetzt werden: %1. Es wurde als „%2“ beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>before its first round</source>
+        <comment>kept.where.start</comment>
+        <translation>vor der ersten Runde</translation>
+    </message>
+    <message>
+        <source>in round %1 of 13</source>
+        <comment>kept.where.round</comment>
+        <translation>in Runde %1 von 13</translation>
+    </message>
+    <message>
+        <source>A game left %1 on %2 is kept: you %3, PC %4.</source>
+        <comment>kept.notice</comment>
+        <translation>Ein Spiel ist aufbewahrt (%1, %2): du %3, PC %4.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue Game</source>
+        <comment>title.continue</comment>
+        <translation>&amp;Weiterspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Game</source>
+        <comment>title.leave</comment>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Continue Game</source>
+        <comment>title.a.continue</comment>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <comment>title.a.leave</comment>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Go on with the game left last time</source>
+        <comment>title.a.continue_what</comment>
+        <translation>Das zuletzt verlassene Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>No longer keep the game left last time</source>
+        <comment>title.a.leave_what</comment>
+        <translation>Das zuletzt verlassene Spiel nicht mehr aufbewahren</translation>
+    </message>
+    <message>
+        <source>Continue Game, or Leave Game. Play Game starts a new game.</source>
+        <comment>title.a.kept_choice</comment>
+        <translation>Weiterspielen oder Verwerfen. Spielen beginnt ein neues Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>frmSupport</name>
@@ -1720,6 +1812,149 @@ Der Verlust ist, was eine Entscheidung von der erwarteten Endsumme verschenkt ha
         <source>Return</source>
         <comment>support.return</comment>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Chart of what your decisions cost, game by game</source>
+        <translation>Diagramm: was deine Entscheidungen gekostet haben, Spiel für Spiel</translation>
+    </message>
+    <message>
+        <source>Game %1: your decisions cost %2 points</source>
+        <translation>Spiel %1: deine Entscheidungen kosteten %2 Punkte</translation>
+    </message>
+    <message>
+        <source>No game judged yet.</source>
+        <translation>Noch kein Spiel bewertet.</translation>
+    </message>
+    <message>
+        <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
+        <translation>In %1 Spielen kosteten deine Entscheidungen gegenüber der besten Spielweise %2 Punkte pro Spiel; die ersten %3 kosteten im Schnitt %4, die letzten %3 kosteten %5.</translation>
+    </message>
+    <message>
+        <source>What your decisions cost, game by game</source>
+        <translation>Was deine Entscheidungen kosteten, Spiel für Spiel</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Chart of the totals, yours against the PC&apos;s</source>
+        <translation>Diagramm der Endsummen, deine gegen die des PCs</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Noch keine Spiele.</translation>
+    </message>
+    <message>
+        <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
+        <translation>Ein Punkt pro Spiel, deine Endsumme waagerecht und die des PCs senkrecht. Deine Endsummen: niedrigste %1, mittlere %2, höchste %3. Die des PCs: niedrigste %4, mittlere %5, höchste %6.</translation>
+    </message>
+    <message>
+        <source>Totals: yours across, the PC&apos;s up</source>
+        <translation>Endsummen: deine waagerecht, die des PCs senkrecht</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Totals, fives of a kind and upper bonus</source>
+        <translation>Endsummen, Quintabbles und Bonus</translation>
+    </message>
+    <message>
+        <source>Mean total</source>
+        <translation>Mittlere Endsumme</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Beste Endsumme</translation>
+    </message>
+    <message>
+        <source>Worst total</source>
+        <translation>Schlechteste Endsumme</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <translation>Quintabbles</translation>
+    </message>
+    <message>
+        <source>Upper bonus</source>
+        <translation>Bonus oben</translation>
+    </message>
+    <message>
+        <source>Your games, the newest first</source>
+        <translation>Deine Spiele, das neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Review Game</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>No games yet: every game you finish is kept here.</source>
+        <translation>Noch keine Spiele: Jedes Spiel, das du beendest, wird hier aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Spielverlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
+        <translation>Gespielte Spiele: %1. Du hast %2 gewonnen, %3 verloren und %4 unentschieden gespielt.</translation>
+    </message>
+    <message>
+        <source>%1% of games</source>
+        <translation>%1 % der Spiele</translation>
+    </message>
+    <message>
+        <source>Working out the best play: %1% done.</source>
+        <translation>Die beste Spielweise wird berechnet: %1 % fertig.</translation>
+    </message>
+    <message>
+        <source>Working out the best play...</source>
+        <translation>Die beste Spielweise wird berechnet …</translation>
+    </message>
+    <message>
+        <source>Judging your games: %1 of %2 done.</source>
+        <translation>Deine Spiele werden bewertet: %1 von %2 fertig.</translation>
+    </message>
+    <message>
+        <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
+        <translation>Dieses Spiel konnte nicht im Spielverlauf aufbewahrt werden (%1). Das Programm behält es und versucht es nach dem nächsten Spiel noch einmal.</translation>
+    </message>
+    <message>
+        <source>This game cannot be read from the history.</source>
+        <translation>Dieses Spiel kann nicht aus dem Spielverlauf gelesen werden.</translation>
     </message>
 </context>
 </TS>

@@ -763,6 +763,13 @@ Siguientes: %1</translation>
         <comment>support.web_failed</comment>
         <translation>El escritorio no ha podido abrir la web en un navegador.</translation>
     </message>
+    <message>
+        <source>The game in progress cannot be kept, so it will be lost if the program ends before it does:
+%1</source>
+        <comment>kept.write_failed</comment>
+        <translation>La partida en curso no se puede guardar, así que se perderá si el programa termina antes que ella:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RowCaption</name>
@@ -1273,6 +1280,11 @@ Siguientes: %1</translation>
         <comment>menu.about</comment>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>Statis&amp;tics</source>
+        <comment>menu.statistics</comment>
+        <translation>Es&amp;tadísticas</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
@@ -1688,6 +1700,86 @@ El coste es lo que una decisión hizo perder del total final esperado. Lo mejor 
         <comment>title.exit</comment>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Another Quintabble is running: its game in progress stays with it, and games played here are not kept.</source>
+        <comment>kept.busy</comment>
+        <translation>Ya hay otro Quintabble abierto: su partida en curso se queda con él, y las partidas jugadas aquí no se guardan.</translation>
+    </message>
+    <message>
+        <source>Games in progress cannot be kept in %1 (%2).</source>
+        <comment>kept.cannot_keep</comment>
+        <translation>Las partidas en curso no se pueden guardar en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it was kept by another version of Quintabble</source>
+        <comment>kept.why.version</comment>
+        <translation>la guardó otra versión de Quintabble</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <comment>kept.why.damaged</comment>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>The game left last time cannot be continued: %1.</source>
+        <comment>kept.unreadable</comment>
+        <translation>La partida que dejaste la última vez no se puede continuar: %1.</translation>
+    </message>
+    <message>
+        <source>The game left last time cannot be continued: %1. It was set aside as &quot;%2&quot;.</source>
+        <comment>kept.set_aside</comment>
+        <translation>La partida que dejaste la última vez no se puede continuar: %1. Se ha apartado como «%2».</translation>
+    </message>
+    <message>
+        <source>before its first round</source>
+        <comment>kept.where.start</comment>
+        <translation>antes de la 1.ª ronda</translation>
+    </message>
+    <message>
+        <source>in round %1 of 13</source>
+        <comment>kept.where.round</comment>
+        <translation>en la ronda %1 de 13</translation>
+    </message>
+    <message>
+        <source>A game left %1 on %2 is kept: you %3, PC %4.</source>
+        <comment>kept.notice</comment>
+        <translation>Partida guardada, dejada %1 el %2: tú %3, PC %4.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue Game</source>
+        <comment>title.continue</comment>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Game</source>
+        <comment>title.leave</comment>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Continue Game</source>
+        <comment>title.a.continue</comment>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <comment>title.a.leave</comment>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Go on with the game left last time</source>
+        <comment>title.a.continue_what</comment>
+        <translation>Seguir con la partida que dejaste la última vez</translation>
+    </message>
+    <message>
+        <source>No longer keep the game left last time</source>
+        <comment>title.a.leave_what</comment>
+        <translation>Dejar de guardar la partida que dejaste la última vez</translation>
+    </message>
+    <message>
+        <source>Continue Game, or Leave Game. Play Game starts a new game.</source>
+        <comment>title.a.kept_choice</comment>
+        <translation>Continuar o Descartar. Jugar empieza una partida nueva.</translation>
+    </message>
 </context>
 <context>
     <name>frmSupport</name>
@@ -1720,6 +1812,149 @@ El coste es lo que una decisión hizo perder del total final esperado. Lo mejor 
         <source>Return</source>
         <comment>support.return</comment>
         <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>Chart of what your decisions cost, game by game</source>
+        <translation>Gráfico de lo que costaron tus decisiones, partida a partida</translation>
+    </message>
+    <message>
+        <source>Game %1: your decisions cost %2 points</source>
+        <translation>Partida %1: tus decisiones costaron %2 puntos</translation>
+    </message>
+    <message>
+        <source>No game judged yet.</source>
+        <translation>Todavía no se ha juzgado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
+        <translation>En %1 partidas tus decisiones costaron %2 puntos por partida frente a la mejor jugada; las primeras %3 costaron %4 de media, las últimas %3 costaron %5.</translation>
+    </message>
+    <message>
+        <source>What your decisions cost, game by game</source>
+        <translation>Lo que costaron tus decisiones, partida a partida</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation>partidas</translation>
+    </message>
+    <message>
+        <source>Chart of the totals, yours against the PC&apos;s</source>
+        <translation>Gráfico de los totales, los tuyos frente a los del PC</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Todavía no hay partidas.</translation>
+    </message>
+    <message>
+        <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
+        <translation>Un punto por partida, tu total en horizontal y el del PC en vertical. Tus totales: el más bajo %1, el del medio %2, el más alto %3. Los del PC: el más bajo %4, el del medio %5, el más alto %6.</translation>
+    </message>
+    <message>
+        <source>Totals: yours across, the PC&apos;s up</source>
+        <translation>Totales: los tuyos en horizontal, los del PC en vertical</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Totals, fives of a kind and upper bonus</source>
+        <translation>Totales, Quintabbles y bonus</translation>
+    </message>
+    <message>
+        <source>Mean total</source>
+        <translation>Total medio</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Mejor total</translation>
+    </message>
+    <message>
+        <source>Worst total</source>
+        <translation>Peor total</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <translation>Quintabbles</translation>
+    </message>
+    <message>
+        <source>Upper bonus</source>
+        <translation>Bonus superior</translation>
+    </message>
+    <message>
+        <source>Your games, the newest first</source>
+        <translation>Tus partidas, la más reciente primero</translation>
+    </message>
+    <message>
+        <source>Review Game</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>No games yet: every game you finish is kept here.</source>
+        <translation>Todavía no hay partidas: cada partida que termines se guarda aquí.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+    <message>
+        <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
+        <translation>Partidas jugadas: %1. Has ganado %2, perdido %3 y empatado %4.</translation>
+    </message>
+    <message>
+        <source>%1% of games</source>
+        <translation>%1 % de las partidas</translation>
+    </message>
+    <message>
+        <source>Working out the best play: %1% done.</source>
+        <translation>Calculando la mejor jugada: %1 % hecho.</translation>
+    </message>
+    <message>
+        <source>Working out the best play...</source>
+        <translation>Calculando la mejor jugada…</translation>
+    </message>
+    <message>
+        <source>Judging your games: %1 of %2 done.</source>
+        <translation>Juzgando tus partidas: %1 de %2 hechas.</translation>
+    </message>
+    <message>
+        <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
+        <translation>Esta partida no se ha podido guardar en el historial (%1). El programa la conserva y lo volverá a intentar tras la próxima partida.</translation>
+    </message>
+    <message>
+        <source>This game cannot be read from the history.</source>
+        <translation>Esta partida no se puede leer del historial.</translation>
     </message>
 </context>
 </TS>

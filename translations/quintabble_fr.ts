@@ -763,6 +763,13 @@ Ensuite : %1</translation>
         <comment>support.web_failed</comment>
         <translation>Le bureau n&apos;a pas pu ouvrir le site web dans un navigateur.</translation>
     </message>
+    <message>
+        <source>The game in progress cannot be kept, so it will be lost if the program ends before it does:
+%1</source>
+        <comment>kept.write_failed</comment>
+        <translation>La partie en cours ne peut pas être conservée ; elle sera perdue si le programme se termine avant elle :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RowCaption</name>
@@ -1273,6 +1280,11 @@ Ensuite : %1</translation>
         <comment>menu.about</comment>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>Statis&amp;tics</source>
+        <comment>menu.statistics</comment>
+        <translation>&amp;Statistiques</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
@@ -1688,6 +1700,86 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
         <comment>title.exit</comment>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Another Quintabble is running: its game in progress stays with it, and games played here are not kept.</source>
+        <comment>kept.busy</comment>
+        <translation>Un autre Quintabble est ouvert : sa partie en cours reste avec lui, et les parties jouées ici ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>Games in progress cannot be kept in %1 (%2).</source>
+        <comment>kept.cannot_keep</comment>
+        <translation>Les parties en cours ne peuvent pas être conservées dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it was kept by another version of Quintabble</source>
+        <comment>kept.why.version</comment>
+        <translation>elle a été conservée par une autre version de Quintabble</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <comment>kept.why.damaged</comment>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>The game left last time cannot be continued: %1.</source>
+        <comment>kept.unreadable</comment>
+        <translation>La partie laissée la dernière fois ne peut pas être reprise : %1.</translation>
+    </message>
+    <message>
+        <source>The game left last time cannot be continued: %1. It was set aside as &quot;%2&quot;.</source>
+        <comment>kept.set_aside</comment>
+        <translation>La partie laissée la dernière fois ne peut pas être reprise : %1. Elle a été mise de côté sous le nom « %2 ».</translation>
+    </message>
+    <message>
+        <source>before its first round</source>
+        <comment>kept.where.start</comment>
+        <translation>avant la 1re manche</translation>
+    </message>
+    <message>
+        <source>in round %1 of 13</source>
+        <comment>kept.where.round</comment>
+        <translation>à la manche %1 sur 13</translation>
+    </message>
+    <message>
+        <source>A game left %1 on %2 is kept: you %3, PC %4.</source>
+        <comment>kept.notice</comment>
+        <translation>Partie conservée, laissée %1 le %2 : vous %3, PC %4.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue Game</source>
+        <comment>title.continue</comment>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Game</source>
+        <comment>title.leave</comment>
+        <translation>A&amp;bandonner</translation>
+    </message>
+    <message>
+        <source>Continue Game</source>
+        <comment>title.a.continue</comment>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <comment>title.a.leave</comment>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Go on with the game left last time</source>
+        <comment>title.a.continue_what</comment>
+        <translation>Reprendre la partie laissée la dernière fois</translation>
+    </message>
+    <message>
+        <source>No longer keep the game left last time</source>
+        <comment>title.a.leave_what</comment>
+        <translation>Ne plus conserver la partie laissée la dernière fois</translation>
+    </message>
+    <message>
+        <source>Continue Game, or Leave Game. Play Game starts a new game.</source>
+        <comment>title.a.kept_choice</comment>
+        <translation>Reprendre, ou Abandonner. Jouer commence une nouvelle partie.</translation>
+    </message>
 </context>
 <context>
     <name>frmSupport</name>
@@ -1720,6 +1812,149 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
         <source>Return</source>
         <comment>support.return</comment>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jouée</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Chart of what your decisions cost, game by game</source>
+        <translation>Graphique de ce qu&apos;ont coûté vos décisions, partie par partie</translation>
+    </message>
+    <message>
+        <source>Game %1: your decisions cost %2 points</source>
+        <translation>Partie %1 : vos décisions ont coûté %2 points</translation>
+    </message>
+    <message>
+        <source>No game judged yet.</source>
+        <translation>Aucune partie jugée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
+        <translation>Sur %1 parties, vos décisions ont coûté %2 points par partie par rapport au meilleur jeu ; les %3 premières ont coûté %4 en moyenne, les %3 dernières %5.</translation>
+    </message>
+    <message>
+        <source>What your decisions cost, game by game</source>
+        <translation>Ce qu&apos;ont coûté vos décisions, partie par partie</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation>parties</translation>
+    </message>
+    <message>
+        <source>Chart of the totals, yours against the PC&apos;s</source>
+        <translation>Graphique des totaux, les vôtres face à ceux du PC</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Pas encore de partie.</translation>
+    </message>
+    <message>
+        <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
+        <translation>Un point par partie, votre total à l&apos;horizontale et celui du PC à la verticale. Vos totaux : le plus bas %1, médian %2, le plus haut %3. Ceux du PC : le plus bas %4, médian %5, le plus haut %6.</translation>
+    </message>
+    <message>
+        <source>Totals: yours across, the PC&apos;s up</source>
+        <translation>Totaux : les vôtres en largeur, ceux du PC en hauteur</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Totals, fives of a kind and upper bonus</source>
+        <translation>Totaux, Quintabbles et bonus</translation>
+    </message>
+    <message>
+        <source>Mean total</source>
+        <translation>Total moyen</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Meilleur total</translation>
+    </message>
+    <message>
+        <source>Worst total</source>
+        <translation>Pire total</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <translation>Quintabbles</translation>
+    </message>
+    <message>
+        <source>Upper bonus</source>
+        <translation>Bonus du haut</translation>
+    </message>
+    <message>
+        <source>Your games, the newest first</source>
+        <translation>Vos parties, la plus récente d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Review Game</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>No games yet: every game you finish is kept here.</source>
+        <translation>Pas encore de partie : chaque partie que vous terminez est conservée ici.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>L&apos;historique ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
+        <translation>Parties jouées : %1. Vous en avez gagné %2, perdu %3 et fait %4 nulles.</translation>
+    </message>
+    <message>
+        <source>%1% of games</source>
+        <translation>%1 % des parties</translation>
+    </message>
+    <message>
+        <source>Working out the best play: %1% done.</source>
+        <translation>Calcul du meilleur jeu : %1 % fait.</translation>
+    </message>
+    <message>
+        <source>Working out the best play...</source>
+        <translation>Calcul du meilleur jeu…</translation>
+    </message>
+    <message>
+        <source>Judging your games: %1 of %2 done.</source>
+        <translation>Analyse de vos parties : %1 sur %2 faites.</translation>
+    </message>
+    <message>
+        <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
+        <translation>Cette partie n&apos;a pas pu être conservée dans l&apos;historique (%1). Le programme la garde et réessaiera après la prochaine partie.</translation>
+    </message>
+    <message>
+        <source>This game cannot be read from the history.</source>
+        <translation>Cette partie ne peut pas être lue dans l&apos;historique.</translation>
     </message>
 </context>
 </TS>

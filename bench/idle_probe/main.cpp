@@ -82,7 +82,9 @@ int main(int argc, char** argv) {
     measure("game screen before a game", seconds);
 
     window.findChild<QAction*>("mnuNewGame")->trigger();
-    if (!runUntil([&] { return program.gameInProgress() && program.gameScreen()->rollDiceButton()->isVisible(); })) {
+    if (!runUntil([&] {
+            return program.gameInProgress() && program.gameScreen()->findChild<QPushButton*>("RollDice")->isVisible();
+        })) {
         std::printf("the game did not come to its first wait\n");
         return 2;
     }

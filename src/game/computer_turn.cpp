@@ -24,25 +24,41 @@ Task<> Game::PCTurn() {
     m.Player = Side::PC;
     m.Message[1] = "*****    PC's  TURN    *****"sv;
     m.Message[2] = m.Message[3] = m.Message[4] = ""sv;
-    for (int d = 1; d <= kDice; ++d) m.Held[d] = false;
-    coach::TurnRecord* const turn = beginTurn(m_record.pc, m.card.PCScore);
-
     // The facts of the last roll, for the end-of-turn choice.
     TurnFacts facts;
-    // After three rolls with no line chosen RollCount reads 4; an early stop keeps the roll's number.
-    for (m.RollCount = 1; m.RollCount <= 3; ++m.RollCount) {
+    // A continued game may stand inside this turn, just after one of its decisions.
+    const std::optional<GameState> from = takeResume(Side::PC);
+    coach::TurnRecord* turn = nullptr;
+    if (!from) {
+        for (int d = 1; d <= kDice; ++d) m.Held[d] = false;
+        turn = beginTurn(m_record.pc, m.card.PCScore);
+    } else {
+        if (m_keepRecord && !m_record.pc.empty()) turn = &m_record.pc.back();
+        m.RollCount = from->rollCount;
         m.Message[4] = kRollMessages[m.RollCount];
-        co_await ShakeAndRoll();
-        recordRoll(turn);
-        tell(News::Rolled);
-        co_await pause(1.0);
-        // The assessment and the decision: all markers hidden, then the new ones shown at once.
-        const Decision decision = decide(m.card.PCScore, m.DiceValue, static_cast<Roll>(m.RollCount), m.Round);
-        facts = decision.facts;
+        facts = decide(m.card.PCScore, m.DiceValue, static_cast<Roll>(m.RollCount), m.Round).facts;
         for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = facts.FaceCount[f];
-        m.SelectedLine = decision.line;
-        m.Held = decision.held;
-        m.Message[2] = ""sv;
+        m.SelectedLine = from->line;
+        m.Held = from->held;
+    }
+
+    // After three rolls with no line chosen RollCount reads 4; an early stop keeps the roll's number.
+    for (m.RollCount = from ? from->rollCount : 1; m.RollCount <= 3; ++m.RollCount) {
+        if (!from || m.RollCount != from->rollCount) {
+            m.Message[4] = kRollMessages[m.RollCount];
+            co_await ShakeAndRoll();
+            recordRoll(turn);
+            tell(News::Rolled);
+            co_await pause(1.0);
+            // The assessment and the decision: all markers hidden, then the new ones shown at once.
+            const Decision decision = decide(m.card.PCScore, m.DiceValue, static_cast<Roll>(m.RollCount), m.Round);
+            facts = decision.facts;
+            for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = facts.FaceCount[f];
+            m.SelectedLine = decision.line;
+            m.Held = decision.held;
+            m.Message[2] = ""sv;
+            keep(GamePoint::ComputerDecided);
+        }
         co_await pause(2.0);
         // Standing on this roll: every die is kept.
         if (m.SelectedLine != 0 && m.RollCount != 3)
@@ -61,6 +77,9 @@ Task<> Game::PCTurn() {
     m.Message[4] = ""sv;
     CalcScore(m);
     endTurn(turn, m.SelectedLine, m.card.PCScore);
+    // The arrow is about to point at the line: a game continued from here shows it.
+    m.Arrow[m.SelectedLine].visible = true;
+    keepNextTurn();
     if (m.LineScore == 0) PlaySound(sounds::help);
     if (m.LineScore == 50 || m.ExtraBonus == 100) PlaySound(sounds::tada);
     co_await AnimateArrow(m.SelectedLine);

@@ -2,6 +2,8 @@
 
 #include "game/calc_score.h"
 
+#include <chrono>
+
 namespace quintabble {
 
 Game::Game(Scheduler& scheduler, RandomSource& random, Sound& sound, ProgramState& program)
@@ -18,6 +20,90 @@ void Game::load() {
 }
 
 void Game::abandon() { m_scheduler.abandon(); }
+
+GameState Game::state() const {
+    const GameScreenModel& m = m_model;
+    GameState s;
+    s.point = m_point;
+    s.round = m_point == GamePoint::RollOff ? 0 : m_point == GamePoint::TurnStart ? m_nextRound : m.Round;
+    s.firstPlayer = m_point == GamePoint::RollOff ? Side::None : m.FirstPlayer;
+    s.turn = m_point == GamePoint::TurnStart ? m_nextTurn : m_point == GamePoint::RollOff ? Side::None : m.Player;
+    if (m_point == GamePoint::PlayerRoll || m_point == GamePoint::PlayerChoose || m_point == GamePoint::ComputerDecided)
+        s.rollCount = m.RollCount;
+    if (m_point == GamePoint::PlayerChoose || m_point == GamePoint::ComputerDecided) s.line = m.SelectedLine;
+    s.frames = m.DiceFrame;
+    if (m_point == GamePoint::PlayerRoll || m_point == GamePoint::ComputerDecided) s.held = m.Held;
+    s.user = m_choosing ? m.UserCard : m.card.UserScore;
+    s.pc = m.card.PCScore;
+    for (int r = 1; r <= kArrows && s.arrow == 0; ++r)
+        if (m.Arrow[r].visible) s.arrow = r;
+    s.rollOffTie = m_point == GamePoint::RollOff && m_rollOffTie;
+    s.random = m_random.position().value_or(RandomPosition{});
+    s.record = m_record;
+    s.takenAt =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return s;
+}
+
+void Game::keep(GamePoint point) {
+    m_point = point;
+    if (onKeep) onKeep(state());
+}
+
+void Game::keepNextTurn() {
+    const GameScreenModel& m = m_model;
+    const Side other = m.FirstPlayer == Side::Me ? Side::PC : Side::Me;
+    if (m.Player == m.FirstPlayer) {
+        m_nextTurn = other;
+        m_nextRound = m.Round;
+    } else {
+        if (m.Round >= 13) return; // the game's last line: the game is over
+        m_nextTurn = m.FirstPlayer;
+        m_nextRound = m.Round + 1;
+    }
+    keep(GamePoint::TurnStart);
+}
+
+std::optional<GameState> Game::takeResume(Side side) {
+    if (!m_resume || m_resume->turn != side) return std::nullopt;
+    std::optional<GameState> taken = std::move(m_resume);
+    m_resume.reset();
+    // A turn about to begin begins as any turn does.
+    if (taken->point == GamePoint::TurnStart) return std::nullopt;
+    return taken;
+}
+
+bool Game::resume(const GameState& s) {
+    if (!m_random.moveTo(s.random)) return false;
+    ++m_inputCount;
+    abandon();
+    resetBetweenGames();
+    GameScreenModel& m = m_model;
+    m.card.UserScore = s.user;
+    m.card.PCScore = s.pc;
+    m.FirstPlayer = s.firstPlayer;
+    m.Round = static_cast<std::int16_t>(s.round);
+    m.Player = s.turn;
+    for (int d = 1; d <= kDice; ++d) {
+        showFrame(d, s.frames[d]);
+        m.Dice[d].visible = true;
+        m.setUserHold(d, false);
+        m.Hold[d].visible = false;
+    }
+    for (const int r : kScorableLines) m.Choice[r] = LineButton{false, false};
+    for (int r = 1; r <= kArrows; ++r) m.Arrow[r].visible = r == s.arrow;
+    for (int i = 1; i <= kMessages; ++i) m.Message[i] = "";
+    m.RollDice.visible = false;
+    m.NewGame.visible = false;
+    m.SelectedLine = 0;
+    m.giveFocus(GameFocus::Dice); // until the step continued asks for the player
+    m_record = s.record;
+    m_rollOffTie = s.rollOffTie;
+    m_point = s.point;
+    m_resume = s;
+    m_scheduler.run(PlayGame());
+    return true;
+}
 
 void Game::resetBetweenGames() {
     // An abandoned game may have stopped half-way through a change.
@@ -98,6 +184,7 @@ void Game::pressHold(int die) {
     ++m_inputCount;
     m_model.setUserHold(die, !m_model.isHeld(die));
     tell(News::Held, die);
+    keep(GamePoint::PlayerRoll);
     // The next key press rolls.
     m_model.giveFocus(GameFocus::RollDice);
     m_scheduler.notify();
@@ -109,6 +196,7 @@ void Game::chooseLine(int row) {
     for (const int r : kScorableLines) m_model.Choice[r].checked = r == row;
     m_model.SelectedLine = row;
     CalcScore(m_model);
+    keep(GamePoint::PlayerChoose);
     m_scheduler.notify();
 }
 

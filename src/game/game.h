@@ -9,6 +9,7 @@
 #include "coach/hint.h"
 #include "coach/review.h"
 #include "game/game_screen_model.h"
+#include "game/game_state.h"
 #include "platform/program_state.h"
 #include "platform/random_source.h"
 #include "platform/scheduler.h"
@@ -46,6 +47,13 @@ public:
     // (`die`), the final totals.
     enum class News { Rolled, Kept, Held, Result };
     std::function<void(News news, int die)> onNews;
+    // Called with the game as it stands at every point where it waits for the player or pauses
+    // between the computer's decisions: after every roll, every change of holds, every line
+    // shown or scored, and each of the computer's decisions. What is kept of a game in progress.
+    std::function<void(const GameState&)> onKeep;
+    // Called once a game has ended, with both sides' decisions, the moment its last line is
+    // scored (before the result is announced): the game in progress is over.
+    std::function<void(const coach::GameRecord&)> onFinished;
 
     // The screen's load step: random resting dice, arrows, focus on "NEW GAME".
     // Seeding the random source is the caller's (it owns the source).
@@ -64,6 +72,12 @@ public:
     void chooseLine(int row);
     // Drops the running game, if any, at whatever pause or wait it stands.
     void abandon();
+    // The game as it stands at its last point (see onKeep); meaningful while a game runs.
+    GameState state() const;
+    // Goes on with a kept game from `state`, dropping any running game: the screen is made again
+    // from it and the random source put back where it stood. False (and nothing changed) when the
+    // random source cannot be put back.
+    bool resume(const GameState& state);
     // Counts the player's input that the game took (a press, a hold, a line chosen): a hint
     // given at one count is out of date at the next.
     int inputCount() const { return m_inputCount; }
@@ -92,7 +106,7 @@ public:
 
     // --- the rules ------------------------------------------------------------------------
     Task<> PlayGame();
-    Task<> whogoesfirst();
+    Task<> whogoesfirst(bool resumed = false);
     // The end of a game: the result pending for the high-score screen, the banner and its sound.
     void AnnounceResult();
     Task<> MyTurn();
@@ -135,6 +149,13 @@ private:
     // Frame i of 1..16 of the arrow's nudge: seven pixels towards the cell on odd frames.
     void arrowFrame(int i);
     void resetBetweenGames();
+    // Takes the game's point `point` and hands the game as it stands to onKeep.
+    void keep(GamePoint point);
+    // The line just scored closes a turn: the next turn's start is the point kept; nothing is
+    // kept after the game's last line.
+    void keepNextTurn();
+    // A continued game's point, taken by the step it belongs to (the turn of that side).
+    std::optional<GameState> takeResume(Side side);
     void tell(News news, int die = 0) {
         if (onNews) onNews(news, die);
     }
@@ -169,6 +190,13 @@ private:
     coach::GameRecord m_record;
     bool m_keepRecord = true;
     std::optional<coach::GameRecord> m_lastGame;
+    // The game's last point, and what it needs besides the model.
+    GamePoint m_point = GamePoint::RollOff;
+    Side m_nextTurn = Side::None;
+    int m_nextRound = 0;
+    bool m_rollOffTie = false;
+    // A continued game's point, until the step it belongs to takes it.
+    std::optional<GameState> m_resume;
 };
 
 } // namespace quintabble

@@ -7,29 +7,44 @@ namespace quintabble {
 
 Task<> Game::PlayGame() {
     GameScreenModel& m = m_model;
-    for (int d = 1; d <= kDice; ++d) {
-        m.Hold[d].visible = false;
-        m.Held[d] = false;
+    // A continued game goes on from its point: the roll-off, or a round, at the turn it stood in.
+    const bool resumed = m_resume.has_value();
+    int firstRound = 1;
+    if (!resumed) {
+        for (int d = 1; d <= kDice; ++d) {
+            m.Hold[d].visible = false;
+            m.Held[d] = false;
+        }
+        m.card.blank();
+        for (const int r : kScorableLines) m.Choice[r] = LineButton{false, false};
+        for (int i = 1; i <= kMessages; ++i) m.Message[i] = "";
+        m.RollDice.visible = false;
+        m.NewGame.visible = false;
+        startRecord();
+        m_rollOffTie = false;
+        co_await whogoesfirst();
+    } else if (m_resume->point == GamePoint::RollOff) {
+        m_resume.reset();
+        co_await whogoesfirst(true);
+    } else {
+        firstRound = m_resume->round;
     }
-    m.card.blank();
-    for (const int r : kScorableLines) m.Choice[r] = LineButton{false, false};
-    for (int i = 1; i <= kMessages; ++i) m.Message[i] = "";
-    m.RollDice.visible = false;
-    m.NewGame.visible = false;
-    startRecord();
 
-    co_await whogoesfirst();
-
-    for (m.Round = 1; m.Round <= 13; ++m.Round) {
-        if (m.FirstPlayer == Side::Me) {
-            co_await MyTurn();
-            co_await PCTurn();
-        } else {
-            co_await PCTurn();
-            co_await MyTurn();
+    for (m.Round = static_cast<std::int16_t>(firstRound); m.Round <= 13; ++m.Round) {
+        const Side order[] = {m.FirstPlayer, m.FirstPlayer == Side::Me ? Side::PC : Side::Me};
+        for (const Side side : order) {
+            // In the round a continued game stood in, the side that had played is not played again.
+            if (m_resume && m_resume->turn != side) continue;
+            if (side == Side::Me)
+                co_await MyTurn();
+            else
+                co_await PCTurn();
         }
     }
     m_lastGame = m_record;
+    // The game is over: its decisions go to whoever keeps finished games, and it is no longer a
+    // game in progress.
+    if (onFinished) onFinished(m_record);
 
     AnnounceResult();
     co_await pause(2.0);
@@ -61,11 +76,12 @@ void Game::AnnounceResult() {
     tell(News::Result);
 }
 
-Task<> Game::whogoesfirst() {
+Task<> Game::whogoesfirst(bool resumed) {
     GameScreenModel& m = m_model;
     m.beginRollOff();
     m.FirstPlayer = Side::None;
-    m.Message[1] = "LET'S SEE WHO GOES FIRST";
+    // A continued roll-off stands where a tie left it, or at its start.
+    m.Message[1] = resumed && m_rollOffTie ? "THE SAME - LET'S TRY AGAIN" : "LET'S SEE WHO GOES FIRST";
 
     while (m.FirstPlayer == Side::None) {
         m.Message[2] = m.Message[3] = "";
@@ -73,6 +89,7 @@ Task<> Game::whogoesfirst() {
         m.RollDice.visible = true;
         m.giveFocus(GameFocus::RollDice);
         m.RollClicked = false;
+        keep(GamePoint::RollOff);
         co_await m_scheduler.until([this] { return m_model.RollClicked; });
 
         m.Message[2] = "YOU ROLLED " + N(m.DiceValue[1]);
@@ -92,6 +109,7 @@ Task<> Game::whogoesfirst() {
             m.Message[4] = "YOU MAY GO FIRST";
         }
         if (m.FirstPlayer == Side::None) {
+            m_rollOffTie = true;
             m.Message[4] = "THE SAME - LET'S TRY AGAIN";
             co_await pause(2.0);
             m.Message[1] = m.Message[4];
@@ -99,6 +117,10 @@ Task<> Game::whogoesfirst() {
         }
     }
 
+    m_rollOffTie = false;
+    m_nextTurn = m.FirstPlayer;
+    m_nextRound = 1;
+    keep(GamePoint::TurnStart);
     co_await pause(2.0);
     m.showAllDice();
 }

@@ -2,7 +2,10 @@
 // line with a preview of its score, and the confirmation. The "Roll Dice" button also serves the
 // roll-off that decides who starts.
 
+#include "game/calc_score.h"
 #include "game/game.h"
+
+#include <algorithm>
 
 namespace quintabble {
 
@@ -13,14 +16,29 @@ const char* const kChooseLine = "CLICK BUTTON BESIDE SELECTED SCORE LINE";
 
 Task<> Game::MyTurn() {
     GameScreenModel& m = m_model;
-    PlaySound(sounds::chimes);
-    m.Player = Side::Me;
-    m.Message[1] = "*****    YOUR  TURN    *****";
-    m.Message[2] = m.Message[3] = m.Message[4] = "";
-    for (int d = 1; d <= kDice; ++d) m.setUserHold(d, false);
-    coach::TurnRecord* const turn = beginTurn(m_record.user, m.card.UserScore);
+    // A continued game may stand inside this turn: waiting for a roll, or for the line.
+    const std::optional<GameState> from = takeResume(Side::Me);
+    const bool choosing = from && from->point == GamePoint::PlayerChoose;
+    coach::TurnRecord* turn = nullptr;
+    if (!from) {
+        PlaySound(sounds::chimes);
+        m.Player = Side::Me;
+        m.Message[1] = "*****    YOUR  TURN    *****";
+        m.Message[2] = m.Message[3] = m.Message[4] = "";
+        for (int d = 1; d <= kDice; ++d) m.setUserHold(d, false);
+        turn = beginTurn(m_record.user, m.card.UserScore);
+    } else {
+        // The message lines as the turn left them at that point.
+        m.Player = Side::Me;
+        const int roll = from->rollCount;
+        m.Message[1] =
+            !choosing && roll == 1 ? "*****    YOUR  TURN    *****" : kRollNames[std::min(roll - !choosing, 3)];
+        for (int d = 1; d <= kDice; ++d) m.setUserHold(d, from->held[d]);
+        if (m_keepRecord && !m_record.user.empty()) turn = &m_record.user.back();
+        m.RollCount = roll;
+    }
 
-    for (m.RollCount = 1; m.RollCount <= 3; ++m.RollCount) {
+    for (m.RollCount = from ? from->rollCount : 1; !choosing && m.RollCount <= 3; ++m.RollCount) {
         if (m.RollCount > 1) {
             for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = true;
             m.Message[2] = "USE BUTTONS TO HOLD DICE AND CANCEL HOLD";
@@ -30,6 +48,7 @@ Task<> Game::MyTurn() {
         m.giveFocus(GameFocus::RollDice);
         m.Message[4] = "CLICK BELOW TO ROLL DICE";
         m.RollClicked = false;
+        keep(GamePoint::PlayerRoll);
         co_await m_scheduler.until([this] { return m_model.RollClicked; });
         // The markers are as they stood at the press: the hold buttons went with it.
         if (m.RollCount > 1) recordHold(turn);
@@ -41,7 +60,10 @@ Task<> Game::MyTurn() {
         m.Hold[d].visible = false;
         m.Held[d] = false;
     }
-    m.UserCard = m.card.UserScore;
+    if (!choosing)
+        m.UserCard = m.card.UserScore;
+    else
+        m.UserCard = m.card.UserScore = from->user;
     for (const int r : kScorableLines) {
         m.Choice[r].checked = false;
         m.Choice[r].visible = isOpen(m.card.UserScore, r);
@@ -52,6 +74,13 @@ Task<> Game::MyTurn() {
     m_choosing = true;
 
     m.SelectedLine = 0;
+    // A line shown before the game was left is shown again, with its score.
+    if (choosing && from->line != 0) {
+        m.Choice[from->line].checked = true;
+        m.SelectedLine = from->line;
+        CalcScore(m);
+    }
+    keep(GamePoint::PlayerChoose);
     co_await m_scheduler.until([this] { return m_model.SelectedLine != 0; });
     if (m.Message[3] == kChooseLine) m.Message[3] = ""; // a bonus text from the preview stays
 
@@ -61,6 +90,7 @@ Task<> Game::MyTurn() {
     co_await m_scheduler.until([this] { return m_model.SelectionConfirmed; });
     m_choosing = false;
     endTurn(turn, m.SelectedLine, m.card.UserScore);
+    keepNextTurn();
 
     if (m.LineScore == 0) PlaySound(sounds::stupidlaugh);
     if (m.LineScore == 50 || m.ExtraBonus == 100) {

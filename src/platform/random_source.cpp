@@ -32,7 +32,23 @@ SeededRandom::SeededRandom() { reseedFromTimeOfDay(); }
 
 void SeededRandom::reseedFromTimeOfDay() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    m_engine.seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
+    m_seed = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
+    m_engine.seed(m_seed);
+    m_drawn = 0;
+}
+
+bool SeededRandom::moveTo(const RandomPosition& position) {
+    m_seed = position.seed;
+    m_engine.seed(m_seed);
+    for (m_drawn = 0; m_drawn < position.drawn; ++m_drawn) m_engine();
+    return true;
+}
+
+bool ReplayRandom::moveTo(const RandomPosition& position) {
+    if (position.seed != 0 || position.drawn > m_values.size()) return false;
+    m_position = static_cast<std::size_t>(position.drawn);
+    m_exhausted = false;
+    return true;
 }
 
 double ReplayRandom::next() {

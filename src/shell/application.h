@@ -8,9 +8,12 @@
 
 #include "coach/qt/coach_table.h"
 #include "coach/qt/review_screen.h"
+#include "game/kept_game.h"
 #include "game/qt/game_screen.h"
 #include "highscores/qt/score_file_location.h"
 #include "highscores/qt/scores_screen.h"
+#include "history/history_file.h"
+#include "history/qt/statistics_screen.h"
 #include "platform/platform.h"
 #include "platform/program_state.h"
 #include "platform/qt/child_screen.h"
@@ -50,8 +53,14 @@ struct ShellServices {
     // The coach's strategy table file; by default "Quintabble/strategy.table" in the user's
     // cache folder.
     std::filesystem::path coachTable = {};
+    // The history of finished games; by default "Quintabble/history.sqlite" in the user's data
+    // folder. Opened when a game ends or the Statistics screen opens, never at start-up.
+    std::filesystem::path historyFile = {};
     // Whether the window can know its position, and the whole-window scale it runs at.
     WindowPlacing placing = {};
+    // Where the game in progress is kept, so that it survives closing and crashes; empty keeps no
+    // game (the tests that do not test it).
+    std::filesystem::path keptGameFolder = {};
 };
 
 class Application final : public QObject {
@@ -73,8 +82,21 @@ public:
     ChildScreen* openSupport();
     ChildScreen* openAbout();
     ChildScreen* openTitle();
+    // The kept game that the title screen offers: continued on the game screen, or left (and no
+    // longer kept).
+    frmGame* continueKeptGame();
+    void leaveKeptGame();
+    // The kept game found at start-up, while it is offered.
+    const std::optional<GameState>& keptGame() const { return m_keptGame; }
+    // What the title screen says of the kept game, if anything ("" for nothing).
+    QString keptGameNotice() const { return m_keptNotice; }
+
     // The last finished game judged against the best play; none before a game has ended.
     ChildScreen* openReview();
+    // A game of the history in the Game Review.
+    ChildScreen* openReviewOf(const coach::GameRecord& record);
+    // Every game kept, in figures.
+    ChildScreen* openStatistics();
     // The coach's hint on the game screen, while the player's turn waits for the player.
     void mnuHint_Click();
 
@@ -113,6 +135,10 @@ private:
     // The window has closed: the door shuts, what waits is entered, the game ends, and so does
     // the program once the door is heard.
     void end();
+    // Opens the kept game at start-up: takes its lock, finds what the last run left.
+    void openKeptGame();
+    // A game has ended: it is no longer a game in progress.
+    void gameFinished(const coach::GameRecord& record);
     // Where the high-score table is written now.
     ScoreFilePaths scorePaths() const;
     // Tries once more to write the high-score changes that could not be saved; true when none are
@@ -120,6 +146,10 @@ private:
     bool saveUnsavedScores(std::string& message);
     // The strategy table the hint and the review ask, made when first needed.
     CoachTable& coach();
+    // The history of finished games, made when first needed (its file is opened at its first use).
+    history::HistoryFile& gameHistory();
+    // The game that has just ended goes into the history; what went wrong is told once.
+    void keepInHistory();
     // "Hint" while the game screen is in front and waits for the player; "Game Review" once a
     // game has ended.
     void updateCoachItems();
@@ -128,6 +158,9 @@ private:
     QtClock m_clock;
     SeededRandom m_random;
     ProgramState m_program;
+    // The game, made when the game screen first opens; the screen shows it. Before the window:
+    // the screen abandons it as it goes.
+    std::unique_ptr<GameSession> m_session;
     // After the clock, random source and program state: the screens in it use them to the end.
     frmMain m_window;
     QPointer<ChildScreen> m_front;
@@ -143,7 +176,15 @@ private:
     QPointer<frmAbout> m_about;
     QPointer<frmSplash> m_title;
     QPointer<frmReview> m_review;
+    QPointer<frmStatistics> m_statistics;
     std::unique_ptr<CoachTable> m_coach;
+    std::unique_ptr<KeptGame> m_kept;
+    std::optional<GameState> m_keptGame;
+    QString m_keptNotice;
+    bool m_keepFailureTold = false;
+    std::unique_ptr<history::HistoryFile> m_history;
+    // The last thing the player was told about the history, not told again.
+    std::string m_historyTold;
 };
 
 } // namespace quintabble

@@ -20,9 +20,9 @@ std::string helpText() {
            "\n"
            "Keys: Enter or Space presses the focused button; 1 to 5 hold a die; the arrow keys\n"
            "choose a line, showing its score, and Enter confirms; H asks for a hint; Ctrl+N is a\n"
-           "new game, F1 the instructions, F10 the menus. The Game menu has the hint and the\n"
-           "review of the last game; the Options screen sets the sound, the game's pace and the\n"
-           "window's size.\n"
+           "new game, F1 the instructions, F10 the menus. The Game menu has the hint, the\n"
+           "review of the last game and the statistics of every game; the Options screen sets\n"
+           "the sound, the game's pace and the window's size.\n"
            "\n"
            "Other arguments are ignored.\n"
            "\n"
@@ -31,6 +31,7 @@ std::string helpText() {
            "  ~/.config/Quintabble/Quintabble.conf     the window's position and size, the game's pace\n"
            "  ~/.local/share/Quintabble/Quintabble.sco the high scores of an installed copy (a build or\n"
            "                                           a portable copy keeps them in its own folder)\n"
+           "  ~/.local/share/Quintabble/history.sqlite every finished game, for the Statistics screen\n"
            "  ~/.cache/Quintabble/strategy.table       the coach's table of the best play, built when\n"
            "                                           first needed; deleting it is always safe\n";
 }

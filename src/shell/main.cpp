@@ -3,6 +3,7 @@
 // "--help" and "--version" answer first, without a window; without any display the program says
 // so in one line and exits with status 1.
 
+#include "platform/base_folders.h"
 #include "platform/program_directory.h"
 #include "platform/qt/loaded_sound.h"
 #include "platform/qt/qt_platform.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
     QtDate date;
     QtLauncher launcher;
     ShellServices services{settings, questions, date, launcher, sound, desktopWorkArea};
+    // The game in progress is kept in the user's data folder, beside the high scores.
+    services.keptGameFolder = userBaseFolder(BaseFolder::Data) / "Quintabble";
     services.placing = {!QGuiApplication::platformName().startsWith(QLatin1String("wayland")), scale / 100.0};
     Application program(services);
     frmMain& window = program.window();

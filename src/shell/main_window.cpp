@@ -93,6 +93,8 @@ void frmMain::buildMenu() {
     add(game, QT_TRANSLATE_NOOP3("frmMain", "&New Game", "menu.new_game"), "mnuNewGame", &frmMain::newGameChosen,
         QKeySequence::New);
     add(game, QT_TRANSLATE_NOOP3("frmMain", "High &Scores", "menu.scores"), "mnuScores", &frmMain::scoresChosen);
+    add(game, QT_TRANSLATE_NOOP3("frmMain", "Statis&tics", "menu.statistics"), "mnuStatistics",
+        &frmMain::statisticsChosen);
     add(game, QT_TRANSLATE_NOOP3("frmMain", "&Options", "menu.options"), "mnuOptions", &frmMain::optionsChosen);
     // The coach: a hint in the player's turn (also the key H), and the review of the last game.
     m_hintItem = add(game, QT_TRANSLATE_NOOP3("frmMain", "&Hint", "menu.hint"), "mnuHint", &frmMain::hintChosen);

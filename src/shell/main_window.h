@@ -57,6 +57,7 @@ signals:
     // The menu's commands.
     void newGameChosen();
     void scoresChosen();
+    void statisticsChosen();
     void optionsChosen();
     void exitChosen();
     void hintChosen();

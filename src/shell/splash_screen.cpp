@@ -1,11 +1,13 @@
 #include "shell/splash_screen.h"
 
+#include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/ui_units.h"
 #include "platform/sound.h"
 #include "shell/logo.h"
 #include "shell/product.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -89,13 +91,75 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
         closeScreen();
         emit playRequested();
     });
+
+    // The kept game: a line under the product name, and its two buttons, shown when there is one.
+    m_notice = ui::makeLabel(fraMainFrame, QString(), rectTw(240, 3060, 8745, 540), ui::serif(12, ui::Bold), Qt::black,
+                             Qt::AlignCenter);
+    m_notice->setObjectName("lblKeptGame");
+    m_notice->setWordWrap(true);
+    m_notice->hide();
+    const ButtonSpec keptButtons[] = {
+        {"cmdContinue", QT_TRANSLATE_NOOP3("frmSplash", "&Continue Game", "title.continue"), 2445,
+         &frmSplash::continueRequested},
+        {"cmdLeave", QT_TRANSLATE_NOOP3("frmSplash", "&Leave Game", "title.leave"), 4770, &frmSplash::leaveRequested},
+    };
+    for (const ButtonSpec& spec : keptButtons) {
+        auto* button = new QPushButton(QCoreApplication::translate("frmSplash", spec.text.source, spec.text.comment),
+                                       fraMainFrame);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setGeometry(rectTw(spec.left - 120, 3720, 2250, 600));
+        button->setFont(ui::serif(12, ui::Bold));
+        button->setAutoDefault(true);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, spec.request);
+        (spec.request == &frmSplash::continueRequested ? m_continue : m_leave) = button;
+    }
+    m_continue->setAccessibleName(QCoreApplication::translate("frmSplash", "Continue Game", "title.a.continue"));
+    m_leave->setAccessibleName(QCoreApplication::translate("frmSplash", "Leave Game", "title.a.leave"));
+    m_continue->setAccessibleDescription(
+        QCoreApplication::translate("frmSplash", "Go on with the game left last time", "title.a.continue_what"));
+    m_leave->setAccessibleDescription(
+        QCoreApplication::translate("frmSplash", "No longer keep the game left last time", "title.a.leave_what"));
 }
+
+void frmSplash::offerKeptGame(const QString& summary) {
+    showNotice(summary);
+    m_continue->show();
+    m_leave->show();
+    if (hasFocus() || isAncestorOf(QApplication::focusWidget())) m_continue->setFocus();
+}
+
+void frmSplash::withdrawKeptGame() {
+    const bool focused = m_continue->hasFocus() || m_leave->hasFocus();
+    m_continue->hide();
+    m_leave->hide();
+    m_notice->hide();
+    m_notice->clear();
+    if (focused) m_play->setFocus();
+}
+
+void frmSplash::showNotice(const QString& text) {
+    m_notice->setText(text);
+    m_notice->setAccessibleName(text);
+    m_notice->setVisible(!text.isEmpty());
+}
+
+QString frmSplash::notice() const { return m_notice->isVisible() ? m_notice->text() : QString(); }
 
 void frmSplash::opened() {
     m_sound.PlaySound(sounds::Title);
-    m_play->setFocus();
+    focusTarget()->setFocus();
+    // A screen reader says what the line says: the focus, on a button, would not.
+    if (m_notice->isVisible()) {
+        Announcer& announcer = Announcer::of(this);
+        announcer.say(m_notice->text());
+        if (m_continue->isVisible())
+            announcer.say(QCoreApplication::translate(
+                "frmSplash", "Continue Game, or Leave Game. Play Game starts a new game.", "title.a.kept_choice"));
+        announcer.flush();
+    }
 }
 
-QWidget* frmSplash::focusTarget() const { return m_play; }
+QWidget* frmSplash::focusTarget() const { return m_continue->isVisible() ? m_continue : m_play; }
 
 } // namespace quintabble

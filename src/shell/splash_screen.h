@@ -22,11 +22,23 @@ public:
     void opened() override;
     QWidget* focusTarget() const override;
 
+    // A game left last time is kept: `summary` says where it stood, and two buttons offer to
+    // continue it or leave it. "Continue Game" then takes the focus.
+    void offerKeptGame(const QString& summary);
+    // The offer is gone (left, or a new game started): the focus goes back to "Play Game".
+    void withdrawKeptGame();
+    // A line about the kept game that asks nothing (one that could not be continued, another copy
+    // running).
+    void showNotice(const QString& text);
+    QString notice() const;
+
 signals:
     void instructionsRequested();
     void playRequested();
     void scoresRequested();
     void exitRequested();
+    void continueRequested();
+    void leaveRequested();
 
 private:
     Sound& m_sound;
@@ -36,6 +48,9 @@ private:
     QLabel* lblWarning;
     QLabel* lblProductName;
     QPushButton* m_play;
+    QLabel* m_notice = nullptr;
+    QPushButton* m_continue = nullptr;
+    QPushButton* m_leave = nullptr;
 };
 
 } // namespace quintabble

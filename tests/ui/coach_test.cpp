@@ -6,6 +6,7 @@
 #include "coach/advice.h"
 #include "coach/coach_words.h"
 #include "coach/qt/review_screen.h"
+#include "game_screen_widgets.h"
 #include "platform/qt/announcer.h"
 #include "program_fixture.h"
 
@@ -87,10 +88,10 @@ TEST(Hint, MarksTheDiceWorthKeepingAndChangesNothing) {
     const coach::TurnAdvisor fresh(testTable(), coach::readColumn(Column{}));
     EXPECT_EQ(p.game()->hint()->kind, coach::Hint::Kind::FirstRoll);
     EXPECT_NEAR(p.game()->hint()->expected, fresh.expected(), 1e-9);
-    EXPECT_TRUE(p.game()->hintNote()->text().contains(QString::fromStdString(coach::expectedText(fresh.expected()))));
+    EXPECT_TRUE(hintNote(p.game())->text().contains(QString::fromStdString(coach::expectedText(fresh.expected()))));
 
     p.key(Qt::Key_Space); // roll 1: the note of the first roll has gone with the press
-    EXPECT_FALSE(p.game()->hintNote()->isVisible());
+    EXPECT_FALSE(hintNote(p.game())->isVisible());
     const Column card = p.m().card.UserScore;
     const auto held = p.m().Held;
     p.key(Qt::Key_H);
@@ -103,18 +104,18 @@ TEST(Hint, MarksTheDiceWorthKeepingAndChangesNothing) {
     ASSERT_GE(shown.options.size(), 2u);
     EXPECT_GE(shown.options[0].expected, shown.options[1].expected);
     for (int d = 1; d <= kDice; ++d) {
-        EXPECT_EQ(p.game()->dieMark(d)->isVisible(), best.hold[d - 1]) << "die " << d;
-        EXPECT_EQ(accessibleName(p.game()->diceWidget(d)).endsWith(", worth keeping"), best.hold[d - 1]);
+        EXPECT_EQ(dieMark(p.game(), d)->isVisible(), best.hold[d - 1]) << "die " << d;
+        EXPECT_EQ(accessibleName(diceWidget(p.game(), d)).endsWith(", worth keeping"), best.hold[d - 1]);
     }
-    EXPECT_TRUE(p.game()->hintNote()->isVisible());
-    EXPECT_TRUE(p.game()->hintNote()->text().contains(QString::fromStdString(coach::expectedText(best.expected))));
+    EXPECT_TRUE(hintNote(p.game())->isVisible());
+    EXPECT_TRUE(hintNote(p.game())->text().contains(QString::fromStdString(coach::expectedText(best.expected))));
     EXPECT_EQ(p.m().Held, held) << "the hint holds nothing";
     EXPECT_EQ(p.m().card.UserScore, card);
-    EXPECT_EQ(p.focus(), p.game()->rollDiceButton()) << "the focus stays where it was";
+    EXPECT_EQ(p.focus(), rollDiceButton(p.game())) << "the focus stays where it was";
 
     p.key(Qt::Key_1); // the player acts: the marks go
-    for (int d = 1; d <= kDice; ++d) EXPECT_FALSE(p.game()->dieMark(d)->isVisible());
-    EXPECT_FALSE(p.game()->hintNote()->isVisible());
+    for (int d = 1; d <= kDice; ++d) EXPECT_FALSE(dieMark(p.game(), d)->isVisible());
+    EXPECT_FALSE(hintNote(p.game())->isVisible());
     EXPECT_FALSE(p.game()->hint());
 }
 
@@ -134,22 +135,22 @@ TEST(Hint, MarksTheLineWorthScoringWithoutChoosingIt) {
     const coach::Choice best = fresh.best(p.dice(), 3);
     ASSERT_EQ(p.game()->hint()->kind, coach::Hint::Kind::Line);
     EXPECT_EQ(p.game()->hint()->line, best.line);
-    EXPECT_TRUE(p.game()->lineMark()->isVisible());
-    EXPECT_TRUE(p.game()->lineMark()->geometry().intersects(p.game()->choiceButton(best.line)->geometry()));
-    EXPECT_TRUE(p.game()->choiceButton(best.line)->accessibleDescription().contains("Worth scoring"));
-    for (int d = 1; d <= kDice; ++d) EXPECT_FALSE(p.game()->dieMark(d)->isVisible());
+    EXPECT_TRUE(lineMark(p.game())->isVisible());
+    EXPECT_TRUE(lineMark(p.game())->geometry().intersects(choiceButton(p.game(), best.line)->geometry()));
+    EXPECT_TRUE(choiceButton(p.game(), best.line)->accessibleDescription().contains("Worth scoring"));
+    for (int d = 1; d <= kDice; ++d) EXPECT_FALSE(dieMark(p.game(), d)->isVisible());
     EXPECT_EQ(p.m().SelectedLine, chosen) << "the hint chooses nothing";
     EXPECT_EQ(p.m().card.UserScore, preview);
 
     // Going over the lines changes neither the dice nor the holds: the mark stays.
     p.key(Qt::Key_Down);
     EXPECT_NE(p.m().SelectedLine, chosen);
-    EXPECT_TRUE(p.game()->lineMark()->isVisible());
-    EXPECT_TRUE(p.game()->hintNote()->isVisible());
+    EXPECT_TRUE(lineMark(p.game())->isVisible());
+    EXPECT_TRUE(hintNote(p.game())->isVisible());
 
     p.key(Qt::Key_Return); // the player confirms the line: the hint has had its say
-    EXPECT_FALSE(p.game()->lineMark()->isVisible());
-    EXPECT_FALSE(p.game()->hintNote()->isVisible());
+    EXPECT_FALSE(lineMark(p.game())->isVisible());
+    EXPECT_FALSE(hintNote(p.game())->isVisible());
 }
 
 // Of dice showing the same face, the held ones are marked first: the marks show what to keep, and a
@@ -189,7 +190,7 @@ TEST(Hint, OnlyWhileThePlayersTurnWaitsForThePlayer) {
     p.settle();
     EXPECT_FALSE(hint->isEnabled()) << "another screen in front";
     p.key(Qt::Key_H); // does nothing beneath the instructions
-    EXPECT_FALSE(p.game()->hintNote()->isVisible());
+    EXPECT_FALSE(hintNote(p.game())->isVisible());
     p.key(Qt::Key_Space); // "Return"
     EXPECT_TRUE(hint->isEnabled());
     // The computer's turn: the hint is not offered while it plays.

@@ -50,8 +50,8 @@ TEST(CommandLineTexts, SayWhatTheyShould) {
     EXPECT_NE(help.find("--version"), std::string::npos);
     EXPECT_NE(help.find("--help"), std::string::npos);
     // Every file the game keeps, and the variables that move them.
-    for (const char* named :
-         {"Quintabble.conf", "Quintabble.sco", "strategy.table", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    for (const char* named : {"Quintabble.conf", "Quintabble.sco", "history.sqlite", "strategy.table",
+                              "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         EXPECT_NE(help.find(named), std::string::npos) << named;
     EXPECT_EQ(read({"-x"}).text, "quintabble: unknown option '-x'\nTry 'quintabble --help' for more information.\n");
     EXPECT_EQ(kBadUsage, 2);

@@ -3,6 +3,7 @@
 // it, the menus answer their keys, a whole turn is played by keys alone, every control says what
 // it is, and a dark desktop palette changes nothing inside the screens.
 
+#include "game_screen_widgets.h"
 #include "program_fixture.h"
 
 #include <QAccessible>
@@ -28,10 +29,10 @@ struct Program : test::Program {
     // From the title screen to a game waiting for the user's first roll, by keys alone.
     void playUntilMyFirstRoll() {
         key(Qt::Key_Space); // "Play Game"
-        ASSERT_EQ(focus(), game()->newGameButton());
+        ASSERT_EQ(focus(), newGameButton(game()));
         key(Qt::Key_Space); // "NEW GAME"
         while (m().FirstPlayer == Side::None) {
-            ASSERT_EQ(focus(), game()->rollDiceButton());
+            ASSERT_EQ(focus(), rollDiceButton(game()));
             key(Qt::Key_Space); // the roll-off
         }
         ASSERT_EQ(m().Player, Side::Me);
@@ -97,18 +98,18 @@ TEST(OnlyTheScreenInFront, FocusAfterAScreenClosesFollowsTheStateBeneath) {
                 break;
             }
             case State::BetweenGames:
-                EXPECT_EQ(p.focus(), p.game()->newGameButton());
+                EXPECT_EQ(p.focus(), newGameButton(p.game()));
                 p.key(Qt::Key_Space);
                 EXPECT_TRUE(p.game()->game().inProgress());
                 break;
             case State::BeforeSecondRoll:
-                EXPECT_EQ(p.focus(), p.game()->rollDiceButton());
+                EXPECT_EQ(p.focus(), rollDiceButton(p.game()));
                 p.key(Qt::Key_Space);
                 EXPECT_EQ(p.m().Message[1], "YOUR SECOND DICE ROLL") << "rolled, held nothing";
                 for (int d = 1; d <= kDice; ++d) EXPECT_FALSE(p.m().Held[d]);
                 break;
             case State::ChoosingALine:
-                EXPECT_EQ(p.focus(), p.game()->choiceButton(1)) << "the line group, at its first open line";
+                EXPECT_EQ(p.focus(), choiceButton(p.game(), 1)) << "the line group, at its first open line";
                 p.key(Qt::Key_Space);
                 EXPECT_EQ(p.m().SelectedLine, 1);
                 p.key(Qt::Key_Return);
@@ -137,7 +138,7 @@ TEST(OnlyTheScreenInFront, TabNeverReachesACoveredScreen) {
             << "the About box leaves the screen beneath in sight";
         QTest::mouseClick(over->focusTarget(), Qt::LeftButton);
         p.settle();
-        EXPECT_EQ(p.focus(), p.game()->newGameButton());
+        EXPECT_EQ(p.focus(), newGameButton(p.game()));
         EXPECT_TRUE(p.game()->isVisible() && p.game()->isEnabled());
     }
 }
@@ -156,7 +157,7 @@ TEST(OnlyTheScreenInFront, AGameRunningBehindNeverTakesTheFocus) {
     EXPECT_EQ(p.m().RollCount, 2);
     EXPECT_TRUE(inside(p.focus(), instructions)) << "the game behind took the focus";
     p.key(Qt::Key_Space); // "Return" on the instructions
-    EXPECT_EQ(p.focus(), p.game()->rollDiceButton());
+    EXPECT_EQ(p.focus(), rollDiceButton(p.game()));
 }
 
 // A whole turn by keys alone: rolls with Space, holds with 1 to 5, the line with the arrow keys,
@@ -169,16 +170,16 @@ TEST(Keyboard, AWholeTurnByKeysAlone) {
     p.key(Qt::Key_2);
     p.key(Qt::Key_4);
     EXPECT_TRUE(p.m().Held[2] && p.m().Held[4]);
-    EXPECT_EQ(p.focus(), p.game()->rollDiceButton()) << "the next key rolls";
+    EXPECT_EQ(p.focus(), rollDiceButton(p.game())) << "the next key rolls";
     p.key(Qt::Key_4);
     EXPECT_FALSE(p.m().Held[4]);
-    EXPECT_EQ(p.game()->holdButton(2)->text(), "CANCEL");
+    EXPECT_EQ(holdButton(p.game(), 2)->text(), "CANCEL");
     const int frame2 = p.m().DiceFrame[2];
     p.key(Qt::Key_Return);
     EXPECT_EQ(p.m().DiceFrame[2], frame2) << "a held die keeps its face";
     p.key(Qt::Key_Space); // the third roll: the line choice follows
     ASSERT_EQ(p.m().Message[3], "CLICK BUTTON BESIDE SELECTED SCORE LINE");
-    EXPECT_EQ(p.focus(), p.game()->choiceButton(1));
+    EXPECT_EQ(p.focus(), choiceButton(p.game(), 1));
     p.key(Qt::Key_Return);
     EXPECT_FALSE(p.m().SelectionConfirmed) << "no line chosen yet";
 
@@ -188,23 +189,23 @@ TEST(Keyboard, AWholeTurnByKeysAlone) {
     p.key(Qt::Key_Up);
     p.key(Qt::Key_Up); // from the first line round to the last
     EXPECT_EQ(p.m().SelectedLine, 16);
-    EXPECT_EQ(p.focus(), p.game()->choiceButton(16));
+    EXPECT_EQ(p.focus(), choiceButton(p.game(), 16));
     EXPECT_TRUE(p.m().card.UserScore[2].empty()) << "the earlier preview is gone";
     p.key(Qt::Key_Tab);
-    EXPECT_EQ(p.focus(), p.game()->rollDiceButton()) << "the group is one Tab stop";
+    EXPECT_EQ(p.focus(), rollDiceButton(p.game())) << "the group is one Tab stop";
     p.key(Qt::Key_Backtab);
-    EXPECT_EQ(p.focus(), p.game()->choiceButton(16)) << "back to the chosen line";
+    EXPECT_EQ(p.focus(), choiceButton(p.game(), 16)) << "back to the chosen line";
     long sum = 0;
     for (int d = 1; d <= kDice; ++d) sum += p.m().DiceValue[d];
     p.key(Qt::Key_Return);
     EXPECT_EQ(p.m().card.UserScore[16], std::to_string(sum));
     // The computer's turn has run; the next turn's "Roll Dice" has the focus.
     EXPECT_EQ(p.m().Round, 2);
-    EXPECT_EQ(p.focus(), p.game()->rollDiceButton());
+    EXPECT_EQ(p.focus(), rollDiceButton(p.game()));
     p.key(Qt::Key_Space);
     p.key(Qt::Key_Space);
     p.key(Qt::Key_Space);
-    EXPECT_EQ(p.focus(), p.game()->choiceButton(1));
+    EXPECT_EQ(p.focus(), choiceButton(p.game(), 1));
     for (int i = 0; i < 11; ++i) p.key(Qt::Key_Down);
     EXPECT_EQ(p.m().SelectedLine, 15);
     p.key(Qt::Key_Down);
@@ -319,13 +320,13 @@ TEST(ScreenReader, TheGameSaysWhatItShows) {
     checkShownControls(p.window); // the first chance to hold dice
     frmGame* g = p.game();
     for (int d = 1; d <= kDice; ++d) {
-        EXPECT_EQ(role(g->diceWidget(d)), QAccessible::Graphic);
+        EXPECT_EQ(role(diceWidget(g, d)), QAccessible::Graphic);
         const QString expected =
             QStringLiteral("Die %1: %2%3").arg(d).arg(kWords[p.m().DiceValue[d]]).arg(d == 3 ? ", held" : "");
-        EXPECT_EQ(name(g->diceWidget(d)), expected);
-        EXPECT_EQ(role(g->holdButton(d)), QAccessible::PushButton);
-        EXPECT_EQ(name(g->holdButton(d)), d == 3 ? "Cancel hold of die 3" : QStringLiteral("Hold die %1").arg(d));
-        EXPECT_EQ(g->holdButton(d)->text(), d == 3 ? "CANCEL" : "HOLD") << "the caption is unchanged";
+        EXPECT_EQ(name(diceWidget(g, d)), expected);
+        EXPECT_EQ(role(holdButton(g, d)), QAccessible::PushButton);
+        EXPECT_EQ(name(holdButton(g, d)), d == 3 ? "Cancel hold of die 3" : QStringLiteral("Hold die %1").arg(d));
+        EXPECT_EQ(holdButton(g, d)->text(), d == 3 ? "CANCEL" : "HOLD") << "the caption is unchanged";
     }
     p.key(Qt::Key_Space);
     p.key(Qt::Key_Space); // the line choice
@@ -334,20 +335,20 @@ TEST(ScreenReader, TheGameSaysWhatItShows) {
     EXPECT_EQ(lines,
               QStringList({"ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES", "THREE OF A KIND", "FOUR OF A KIND",
                            "FULL HOUSE", "LOW STRAIGHT", "HIGH STRAIGHT", "Quintabble", "CHANCE"}));
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(g->choiceButton(2))->state().checked);
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(g->choiceButton(1))->state().checked);
-    EXPECT_EQ(name(g->userCell(2)), "YOU, TWOS: " + QString::fromStdString(p.m().card.UserScore[2]));
-    EXPECT_EQ(name(g->userCell(4)), "YOU, FOURS: empty");
-    EXPECT_EQ(name(g->userCell(19)), "YOU, GRAND TOTAL: " + QString::fromStdString(p.m().card.UserScore[19]));
-    EXPECT_TRUE(g->userCell(2)->text().toStdString() == p.m().card.UserScore[2]) << "the cell shows the bare score";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(choiceButton(g, 2))->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(choiceButton(g, 1))->state().checked);
+    EXPECT_EQ(name(userCell(g, 2)), "YOU, TWOS: " + QString::fromStdString(p.m().card.UserScore[2]));
+    EXPECT_EQ(name(userCell(g, 4)), "YOU, FOURS: empty");
+    EXPECT_EQ(name(userCell(g, 19)), "YOU, GRAND TOTAL: " + QString::fromStdString(p.m().card.UserScore[19]));
+    EXPECT_TRUE(userCell(g, 2)->text().toStdString() == p.m().card.UserScore[2]) << "the cell shows the bare score";
     p.key(Qt::Key_Return);
     // The computer's turn has scored one line of its column.
     int named = 0;
     for (const int r : kScorableLines)
         if (!p.m().card.PCScore[r].empty()) {
-            EXPECT_EQ(name(g->pcCell(r)),
+            EXPECT_EQ(name(pcCell(g, r)),
                       QStringLiteral("PC, %1: %2")
-                          .arg(QAccessible::queryAccessibleInterface(g->choiceButton(r))->text(QAccessible::Name),
+                          .arg(QAccessible::queryAccessibleInterface(choiceButton(g, r))->text(QAccessible::Name),
                                QString::fromStdString(p.m().card.PCScore[r])));
             ++named;
         }
@@ -447,7 +448,7 @@ TEST(AnyPalette, TheScreenUnderTheAboutBoxLooksAsBefore) {
     p.key(Qt::Key_Space); // the game screen
     const auto looks = [&] {
         std::vector<QImage> images{p.game()->grab(QRect(0, 0, 240, 406)).toImage()}; // the scorecard
-        for (int d = 1; d <= kDice; ++d) images.push_back(p.game()->diceWidget(d)->grab().toImage());
+        for (int d = 1; d <= kDice; ++d) images.push_back(diceWidget(p.game(), d)->grab().toImage());
         return images;
     };
     const auto before = looks();

@@ -35,14 +35,22 @@ struct Program : RecordedServices {
     frmMain* window = nullptr;
 
     // `coachTable`: the coach's strategy table file; by default the user's own.
-    explicit Program(std::filesystem::path coachTable = {}) {
-        app = std::make_unique<Application>(
-            ShellServices{settings, questions, date, launcher, sound,
-                          [] {
-                              return WorkArea{0, 0, 19200, 14400};
-                          },
-                          [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); }, &clock,
-                          std::move(coachTable)});
+    // `keptGames`: the folder the game in progress is kept in; by default none is kept.
+    explicit Program(std::filesystem::path coachTable = {}, std::filesystem::path keptGames = {}) {
+        ShellServices services{settings,
+                               questions,
+                               date,
+                               launcher,
+                               sound,
+                               [] {
+                                   return WorkArea{0, 0, 19200, 14400};
+                               },
+                               [this] { return ScoreFileLocation::file(folder.filePath("Quintabble.sco")); },
+                               &clock,
+                               std::move(coachTable),
+                               historyFile()};
+        services.keptGameFolder = std::move(keptGames);
+        app = std::make_unique<Application>(std::move(services));
         window = &app->window();
         app->closingSoundMs = 0;
         window->show();
@@ -68,6 +76,8 @@ struct Program : RecordedServices {
         }
     }
     frmGame* game() const { return app->gameScreen(); }
+    // The history of finished games, in the test's own folder.
+    std::filesystem::path historyFile() const { return folder.filePath("history.sqlite").toStdString(); }
     GameScreenModel& m() const { return game()->game().model(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }

@@ -6,6 +6,7 @@
 // rolls, a high score that is entered and kept, and a clean close that saves the position.
 // There is no sound server (PULSE_SERVER names a socket that does not exist).
 
+#include "game_screen_widgets.h"
 #include "highscores/score_file.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_sound.h"
@@ -135,13 +136,13 @@ struct Program {
     void startGame() {
         window->findChild<QAction*>("mnuNewGame")->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->gameInProgress(); }, kWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app->gameScreen()->rollDiceButton()->isVisible(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rollDiceButton(app->gameScreen())->isVisible(); }, kWaitMs));
     }
 
     // "Roll Dice" pressed: the cup shakes (the roll runs on for about 3.5 s).
     void rollOff() {
         frmGame* game = app->gameScreen();
-        QTest::mouseClick(game->rollDiceButton(), Qt::LeftButton);
+        QTest::mouseClick(rollDiceButton(game), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return game->game().model().Cup.visible; }, kWaitMs));
         EXPECT_TRUE(QTest::qWaitFor([&] { return heard.has("shakedice"); }, kWaitMs)) << "the cup's sound hangs";
     }

@@ -4,6 +4,7 @@
 // bench/orca-play's to show; here the words and the focus are checked against the game itself.
 
 #include "game/game_words.h"
+#include "game_screen_widgets.h"
 #include "platform/qt/announcer.h"
 #include "program_fixture.h"
 
@@ -40,7 +41,7 @@ struct Program : test::Program {
 
     // One step of a whole game by keys: roll, or choose the next line and confirm it.
     void step() {
-        if (focus() == game()->rollDiceButton()) {
+        if (focus() == rollDiceButton(game())) {
             press(Qt::Key_Space);
         } else if (onLines()) {
             press(Qt::Key_Down);
@@ -96,7 +97,7 @@ TEST(Speech, AWholeGameByKeysIsToldInWords) {
     p.game()->game().onComputerRollDone = [&] { ++rollsSeen; };
     for (int i = 0; i < 3000 && p.game()->game().inProgress(); ++i) {
         const int before = p.m().RollCount;
-        const bool rolling = p.focus() == p.game()->rollDiceButton() && !p.m().rollOffUnderway();
+        const bool rolling = p.focus() == rollDiceButton(p.game()) && !p.m().rollOffUnderway();
         const qsizetype from = p.heard.size();
         p.step();
         if (rolling && p.m().Player == Side::Me && !p.game()->game().choosingLine() && p.m().RollCount == before + 1) {
@@ -129,15 +130,15 @@ TEST(Speech, TheFocusRestsOnTheDiceAndMovesOnceAtTheEnd) {
     p.press(Qt::Key_Space);
     p.press(Qt::Key_Space);
     QTest::keyClick(p.focus(), Qt::Key_Space); // the roll-off, with the dice still rolling
-    EXPECT_EQ(p.focus(), p.game()->diceGroup());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(p.game()->diceGroup())->role(), QAccessible::Grouping);
-    EXPECT_EQ(p.game()->diceGroup()->accessibleDescription(), "rolling");
+    EXPECT_EQ(p.focus(), diceGroup(p.game()));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(diceGroup(p.game()))->role(), QAccessible::Grouping);
+    EXPECT_EQ(diceGroup(p.game())->accessibleDescription(), "rolling");
     p.settleAndListen();
 
     QObject::connect(qApp, &QApplication::focusChanged, p.window, [&](QWidget*, QWidget* now) { moves.append(now); });
     p.game()->game().onComputerRollDone = [&] {
         ++pcRolls;
-        EXPECT_EQ(p.focus(), p.game()->diceGroup()) << "the PC plays";
+        EXPECT_EQ(p.focus(), diceGroup(p.game())) << "the PC plays";
     };
     for (int i = 0; i < 3000 && p.game()->game().inProgress(); ++i) {
         if (p.onLines()) {
@@ -156,7 +157,7 @@ TEST(Speech, TheFocusRestsOnTheDiceAndMovesOnceAtTheEnd) {
     QStringList names;
     for (QWidget* w : moves) names << (w ? w->objectName() : QStringLiteral("none"));
     ASSERT_EQ(moves.size(), 2) << names.join(' ').toStdString();
-    EXPECT_EQ(moves[0], p.game()->diceGroup());
+    EXPECT_EQ(moves[0], diceGroup(p.game()));
     EXPECT_TRUE(p.front()->isAncestorOf(moves[1]));
     EXPECT_EQ(moves[1], p.focus());
 }
@@ -170,17 +171,17 @@ TEST(Speech, AHeldDieIsSaid) {
     while (p.m().FirstPlayer == Side::None || p.m().Player != Side::Me || p.m().RollCount != 1) p.step();
     p.press(Qt::Key_Space); // the first roll
     ASSERT_EQ(p.m().RollCount, 2);
-    QPushButton* hold3 = p.game()->holdButton(3);
+    QPushButton* hold3 = holdButton(p.game(), 3);
     hold3->setFocus();
     const qsizetype from = p.heard.size();
     p.press(Qt::Key_3);
     EXPECT_TRUE(p.m().Held[3]);
     const std::string face(faceWord(p.m().DiceValue[3]));
     EXPECT_EQ(p.heardSince(from), QString::fromStdString("Die 3: " + face + ", held."));
-    EXPECT_EQ(p.focus(), p.game()->rollDiceButton());
+    EXPECT_EQ(p.focus(), rollDiceButton(p.game()));
     p.press(Qt::Key_3);
     EXPECT_EQ(p.heard.back(), QString::fromStdString("Die 3: " + face + ", not held."));
-    EXPECT_EQ(p.game()->diceGroup()->accessibleDescription(), QString::fromStdString(dice(p.m())));
+    EXPECT_EQ(diceGroup(p.game())->accessibleDescription(), QString::fromStdString(dice(p.m())));
 }
 
 // While a line is chosen each line button says what the dice would score there; the line that
@@ -192,18 +193,18 @@ TEST(Speech, TheLinesSayWhatTheyWouldScore) {
     while (!p.onLines()) p.step();
     long sum = 0;
     for (int d = 1; d <= kDice; ++d) sum += p.m().DiceValue[d];
-    EXPECT_EQ(p.game()->choiceButton(16)->accessibleDescription(), QStringLiteral("scores %1.").arg(sum));
+    EXPECT_EQ(choiceButton(p.game(), 16)->accessibleDescription(), QStringLiteral("scores %1.").arg(sum));
     int fours = 0;
     for (int d = 1; d <= kDice; ++d) fours += p.m().DiceValue[d] == 4 ? 4 : 0;
-    EXPECT_EQ(p.game()->choiceButton(4)->accessibleDescription(), QStringLiteral("scores %1.").arg(fours));
+    EXPECT_EQ(choiceButton(p.game(), 4)->accessibleDescription(), QStringLiteral("scores %1.").arg(fours));
     const qsizetype from = p.heard.size();
     p.press(Qt::Key_Down);
-    EXPECT_EQ(p.focus(), p.game()->choiceButton(2));
+    EXPECT_EQ(p.focus(), choiceButton(p.game(), 2));
     EXPECT_FALSE(p.heardSince(from).contains("SCORE")) << p.heardSince(from).toStdString();
     // A click with the mouse, the focus elsewhere: the message line is spoken.
-    QTest::mouseClick(p.game()->choiceButton(16), Qt::LeftButton);
+    QTest::mouseClick(choiceButton(p.game(), 16), Qt::LeftButton);
     p.settleAndListen();
     EXPECT_TRUE(p.heardSince(from).contains(QString::fromStdString(spokenLine(p.m().Message[2]))));
     p.press(Qt::Key_Return);
-    EXPECT_EQ(p.game()->choiceButton(16)->accessibleDescription(), "") << "no preview once the line is scored";
+    EXPECT_EQ(choiceButton(p.game(), 16)->accessibleDescription(), "") << "no preview once the line is scored";
 }

@@ -12,7 +12,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -104,28 +107,23 @@ std::vector<Shown> textsOf(QWidget* screen) {
     return texts;
 }
 
-// Every screen of the program, as a player opens them, with the texts each shows.
-std::vector<Shown> everyScreen() {
-    test::Program p;
-    std::vector<Shown> all;
-    const auto take = [&](QWidget* screen) {
-        EXPECT_NE(screen, nullptr);
-        if (!screen) return;
-        p.settle();
-        const std::vector<Shown> texts = textsOf(screen);
-        all.insert(all.end(), texts.begin(), texts.end());
-    };
-    take(p.front()); // the title screen
+// Every screen of the program, as a player opens them, handing each to `take` (the menus' texts go
+// straight into `all`); the game is left under way, kept in `keptFolder`.
+template <class Take>
+void playEveryScreen(const std::filesystem::path& keptFolder, std::vector<Shown>& all, const Take& take) {
+    test::Program p({}, keptFolder);
+    take(p, p.front()); // the title screen
     for (QAction* action : p.window->findChildren<QAction*>())
         if (!action->text().isEmpty())
             all.push_back({QStringLiteral("menu/") + action->objectName(), shown(action->text())});
-    take(p.app->openInstructions());
-    take(p.app->openSupport());
-    take(p.app->openAbout());
-    take(p.app->openOptions());
-    take(p.app->openScores());
+    take(p, p.app->openInstructions());
+    take(p, p.app->openSupport());
+    take(p, p.app->openAbout());
+    take(p, p.app->openOptions());
+    take(p, p.app->openScores());
+    take(p, p.app->openStatistics());
     frmGame* game = p.app->openGame();
-    take(game);
+    take(p, game);
     // A game under way, played by pressing whatever the player may press: the roll-off, the
     // player's rolls with the hold buttons, a line chosen and confirmed, the PC's turn.
     p.app->mnuNewGame_Click();
@@ -133,7 +131,7 @@ std::vector<Shown> everyScreen() {
     for (int i = 0; i < 200; ++i) {
         p.settle();
         p.clock.step();
-        take(game);
+        take(p, game);
         if (i % 3 != 0) continue;
         for (QRadioButton* line : game->findChildren<QRadioButton*>())
             if (line->isVisibleTo(game) && line->isEnabled() && !line->isChecked()) {
@@ -141,9 +139,36 @@ std::vector<Shown> everyScreen() {
                 break;
             }
         p.settle();
-        take(game);
+        take(p, game);
         if (roll && roll->isVisibleTo(game) && roll->isEnabled()) roll->click();
     }
+    // Closed with a game under way (a new one, if that one has ended): it is kept.
+    if (!game->game().inProgress()) {
+        game->findChild<QPushButton*>(QStringLiteral("NewGame"))->click();
+        p.settle();
+    }
+    p.window->close();
+}
+
+// Every screen of the program, as a player opens them, with the texts each shows.
+std::vector<Shown> everyScreen() {
+    // The game left under way is kept here, for the title screen to offer at the next start.
+    QTemporaryDir kept;
+    const std::filesystem::path keptFolder(kept.path().toStdString());
+    std::vector<Shown> all;
+    const auto take = [&](test::Program& p, QWidget* screen) {
+        EXPECT_NE(screen, nullptr);
+        if (!screen) return;
+        p.settle();
+        const std::vector<Shown> texts = textsOf(screen);
+        all.insert(all.end(), texts.begin(), texts.end());
+    };
+    playEveryScreen(keptFolder, all, take);
+    // The next start: the title screen offers the game left last time.
+    test::Program again({}, keptFolder);
+    auto* resume = again.window->findChild<QPushButton*>(QStringLiteral("cmdContinue"));
+    EXPECT_TRUE(resume && resume->isVisibleTo(again.window)) << "no game offered on the title screen";
+    take(again, again.front());
     return all;
 }
 

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kOptionsShown = 5;
 
+} // namespace
+
 const coach::StrategyTable& strategyTable() {
     static const coach::StrategyTable table = [] {
         const std::filesystem::path file = userBaseFolder(BaseFolder::Cache) / "Quintabble" / coach::kTableFileName;
@@ -29,6 +31,8 @@ const coach::StrategyTable& strategyTable() {
     }();
     return table;
 }
+
+namespace {
 
 Column toColumn(const std::vector<QString>& cells) {
     Column column{};

@@ -27,6 +27,10 @@ private:
     SeededRandom* m_seeded = nullptr;
 };
 
+// The coach's strategy table, from the user's cache folder (built and saved there when missing or
+// damaged), once for the whole run of the tool.
+const coach::StrategyTable& strategyTable();
+
 struct Engine {
     VirtualClock clock;
     Scheduler scheduler{clock};

@@ -21,6 +21,8 @@ const std::array kOperations{
     Operation{"advise", adviseOp},
     Operation{"enter_result", [](Session&, const QJsonObject& request) { return enterResultOp(request); }},
     Operation{"read_scores", [](Session&, const QJsonObject& request) { return readScoresOp(request); }},
+    Operation{"play_games", playGamesOp},
+    Operation{"stats", statsOp},
 };
 
 } // namespace

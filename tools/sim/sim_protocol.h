@@ -77,5 +77,9 @@ QJsonObject simulateOp(Session& session, const QJsonObject& request);
 // games of one column played the best way (simulate with "strategy").
 QJsonObject adviseOp(Session& session, const QJsonObject& request);
 QJsonObject simulateStrategyOp(Session& session, const QJsonObject& request);
+// The history's operations (history_ops.cpp): whole two-sided games played into a history file,
+// and the figures read back from one.
+QJsonObject playGamesOp(Session& session, const QJsonObject& request);
+QJsonObject statsOp(Session& session, const QJsonObject& request);
 
 } // namespace quintabble::sim

@@ -16,12 +16,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace quintabble {
 
@@ -31,15 +29,14 @@ namespace {
 
 constexpr int kTurns = 13;
 const QColor& kTitleRed = palette::kRed;
-const QColor& kLineBlue = palette::kBlue;
-const QColor& kEndOrange = palette::kOrange;
+
 const QString kSeparator = QStringLiteral(" \u203a ");
 
 enum Column { RoundColumn, PlayedColumn, BestColumn, CostColumn, kColumns };
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-QString keptText(const coach::Dice& dice, const coach::Hold& hold) {
+QString keptWords(const coach::Dice& dice, const coach::Hold& hold) {
     const std::string faces = coach::keptFaces(dice, hold);
     return faces.empty() ? QCoreApplication::translate("frmReview", "none", "review.none") : text(faces);
 }
@@ -56,10 +53,10 @@ DiceValues values(const coach::Dice& dice) {
 
 // What the player did: the dice kept after each roll rolled on from, then the line with its
 // points and any bonus the turn earned.
-QString playedText(const coach::TurnRecord& turn) {
+QString playedWords(const coach::TurnRecord& turn) {
     QStringList parts;
     for (std::size_t k = 0; k < turn.holds.size() && k < turn.rolls.size(); ++k)
-        if (!allKept(turn.holds[k])) parts << keptText(turn.rolls[k], turn.holds[k]);
+        if (!allKept(turn.holds[k])) parts << keptWords(turn.rolls[k], turn.holds[k]);
     if (turn.line == 0) return parts.join(kSeparator);
     const ScoredLine scored = scoreLine(turn.before, values(turn.finalDice()), turn.line);
     QString line = QCoreApplication::translate("frmReview", "%1 %2", "review.line_points")
@@ -77,7 +74,7 @@ QString playedText(const coach::TurnRecord& turn) {
 // had there (not a chain of best choices: after the first, the dice are those the player's own
 // keeping brought): the dice worth keeping, or standing and the line; then the line worth scoring
 // with the last roll.
-QString bestText(const coach::JudgedTurn& turn) {
+QString bestWords(const coach::JudgedTurn& turn) {
     QStringList parts;
     const coach::JudgedDecision* stood = nullptr;
     for (const coach::JudgedDecision& d : turn.decisions) {
@@ -90,7 +87,7 @@ QString bestText(const coach::JudgedTurn& turn) {
                          .arg(coach::rowCaptionText(d.best.line));
             stood = &d;
         } else {
-            parts << keptText(d.dice, d.best.hold);
+            parts << keptWords(d.dice, d.best.hold);
             stood = nullptr;
         }
     }
@@ -117,155 +114,11 @@ protected:
     }
 };
 
-QString diceText(const coach::Dice& dice) { return text(coach::keptFaces(dice, {true, true, true, true, true})); }
+QString diceWords(const coach::Dice& dice) { return text(coach::keptFaces(dice, {true, true, true, true, true})); }
 
-QString costText(double cost) { return coach::expectedNumber(std::max(cost, 0.0)); }
+QString costWords(double cost) { return coach::expectedNumber(std::max(cost, 0.0)); }
 
 } // namespace
-
-// --- the chart ----------------------------------------------------------------------------------
-
-ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
-    setObjectName("chtExpected");
-    setAccessibleRole(this, QAccessible::Chart);
-    setAccessibleName(QCoreApplication::translate("frmReview", "Chart of your expected final total", "review.a.chart"));
-    // Tab reaches it; the arrow keys go from point to point, each one said.
-    setFocusPolicy(Qt::TabFocus);
-}
-
-QString ReviewChart::pointText(std::size_t i) const {
-    if (i >= m_values.size()) return {};
-    return (i + 1 < m_values.size()
-                ? QCoreApplication::translate("frmReview", "before round %1: %2", "review.point.before").arg(i + 1)
-                : QCoreApplication::translate("frmReview", "at the end: %2", "review.point.end"))
-        .arg(coach::expectedNumber(m_values[i]));
-}
-
-void ReviewChart::keyPressEvent(QKeyEvent* event) {
-    const int step = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? 1
-                     : event->key() == Qt::Key_Left || event->key() == Qt::Key_Up  ? -1
-                                                                                   : 0;
-    if (step == 0 || m_values.empty()) return QWidget::keyPressEvent(event);
-    event->accept();
-    const auto last = static_cast<long>(m_values.size()) - 1;
-    m_current = m_current < 0 ? (step > 0 ? 0 : last) : std::clamp<long>(m_current + step, 0, last);
-    Announcer::of(this).say(pointText(static_cast<std::size_t>(m_current)));
-    update();
-}
-
-void ReviewChart::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void ReviewChart::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
-}
-
-void ReviewChart::setValues(std::vector<double> values) {
-    m_values = std::move(values);
-    m_waiting.clear();
-    m_current = -1;
-    // A screen reader reads the points as numbers.
-    QStringList points;
-    for (std::size_t i = 0; i < m_values.size(); ++i) points << pointText(i);
-    setAccessibleDescription(points.join(QCoreApplication::translate("frmReview", "; ", "review.point_sep")));
-    update();
-}
-
-void ReviewChart::setWaiting(const QString& waiting) {
-    m_values.clear();
-    m_waiting = waiting;
-    setAccessibleDescription(waiting);
-    update();
-}
-
-void ReviewChart::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(palette::kGrey);
-    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-
-    QFont font = ui::sans(8.25, ui::Bold);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    const int lineHeight = QFontMetrics(font).height();
-    p.drawText(QRect(0, 2, width(), lineHeight), Qt::AlignCenter,
-               QCoreApplication::translate("frmReview", "Your expected final total", "review.chart.title"));
-    font = ui::sans(7);
-    p.setFont(font);
-    const QFontMetrics metrics(font);
-
-    if (m_values.empty()) {
-        p.drawText(rect().adjusted(6, lineHeight, -6, 0), Qt::AlignCenter | Qt::TextWordWrap, m_waiting);
-        return;
-    }
-
-    // A grid of round numbers around the values, every 10, 25 or 50 points.
-    const auto [low, high] = std::minmax_element(m_values.begin(), m_values.end());
-    double step = 100;
-    for (const double s : {10.0, 25.0, 50.0})
-        if ((*high - *low) / s <= 5) {
-            step = s;
-            break;
-        }
-    const double bottom = std::floor((*low - 1) / step) * step;
-    const double top = std::max(bottom + step, std::ceil((*high + 1) / step) * step);
-    const int labelWidth = metrics.horizontalAdvance(QString::number(static_cast<int>(top))) + 6;
-    const QRectF plot(labelWidth + 2, lineHeight + 8, width() - labelWidth - 10,
-                      height() - lineHeight - 12 - metrics.height());
-    const auto yOf = [&](double v) { return plot.bottom() - (v - bottom) / (top - bottom) * plot.height(); };
-    const auto xOf = [&](std::size_t i) {
-        return plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(m_values.size() - 1);
-    };
-    for (double v = bottom; v <= top + 0.01; v += step) {
-        p.setPen(palette::kGridGrey);
-        p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
-        p.setPen(Qt::black);
-        p.drawText(QRectF(0, yOf(v) - metrics.height() / 2.0, labelWidth, metrics.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(static_cast<int>(v)));
-    }
-    // Rounds 1, 5, 9 and 13 along the bottom, and the end.
-    for (std::size_t i = 0; i < m_values.size(); i += 4) {
-        if (i + 1 < m_values.size() && i + 2 >= m_values.size()) continue; // no room beside "end"
-        const QString label = i + 1 < m_values.size()
-                                  ? QString::number(i + 1)
-                                  : QCoreApplication::translate("frmReview", "end", "review.chart.end");
-        p.drawText(QRectF(xOf(i) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter, label);
-    }
-    if ((m_values.size() - 1) % 4 != 0)
-        p.drawText(QRectF(xOf(m_values.size() - 1) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter,
-                   QCoreApplication::translate("frmReview", "end", "review.chart.end"));
-
-    QPainterPath path;
-    for (std::size_t i = 0; i < m_values.size(); ++i) {
-        const QPointF point(xOf(i), yOf(m_values[i]));
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
-    p.setPen(QPen(kLineBlue, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    for (std::size_t i = 0; i < m_values.size(); ++i) {
-        p.setBrush(i + 1 < m_values.size() ? kLineBlue : kEndOrange);
-        p.drawEllipse(QPointF(xOf(i), yOf(m_values[i])), i + 1 < m_values.size() ? 2.5 : 3.5, 3.5);
-    }
-    if (hasFocus()) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(palette::kFocusBlue, 2));
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        // The point the arrow keys have come to.
-        if (m_current >= 0 && m_current < static_cast<long>(m_values.size())) {
-            const auto i = static_cast<std::size_t>(m_current);
-            p.drawEllipse(QPointF(xOf(i), yOf(m_values[i])), 6, 6);
-        }
-    }
-}
 
 // --- the screen ---------------------------------------------------------------------------------
 
@@ -351,7 +204,7 @@ void frmReview::fillPlays() {
             m_turns->setItem(t, column, item);
         };
         set(RoundColumn, QString::number(t + 1));
-        set(PlayedColumn, t < static_cast<int>(m_record.user.size()) ? playedText(m_record.user[t]) : QString());
+        set(PlayedColumn, t < static_cast<int>(m_record.user.size()) ? playedWords(m_record.user[t]) : QString());
         set(BestColumn, QString());
         set(CostColumn, QString());
     }
@@ -414,9 +267,9 @@ void frmReview::judgeWhenReady() {
     for (int t = 0; t < static_cast<int>(m_player->turns.size()); ++t) {
         const coach::JudgedTurn& turn = m_player->turns[t];
         line.push_back(turn.expectedBefore);
-        m_turns->item(t, BestColumn)->setText(bestText(turn));
+        m_turns->item(t, BestColumn)->setText(bestWords(turn));
         QTableWidgetItem* cost = m_turns->item(t, CostColumn);
-        cost->setText(costText(turn.cost));
+        cost->setText(costWords(turn.cost));
         if (turn.cost >= 1) cost->setForeground(kTitleRed);
     }
     line.push_back(static_cast<double>(m_player->finalTotal));
@@ -428,7 +281,7 @@ void frmReview::judgeWhenReady() {
                                             "Your play cost %1 points against the best play; the PC's rules cost "
                                             "%2.\n\nFinal totals: you %3, PC %4.",
                                             "review.verdict")
-                    .arg(costText(m_player->cost), costText(m_computer->cost))
+                    .arg(costWords(m_player->cost), costWords(m_computer->cost))
                     .arg(m_player->finalTotal)
                     .arg(pcTotal);
     m_totals->setText(m_verdict + QCoreApplication::translate("frmReview",
@@ -471,7 +324,7 @@ void frmReview::showDetails(int t) {
         for (std::size_t k = 0; k < turn.rolls.size(); ++k)
             lines << QCoreApplication::translate("frmReview", "Roll %1: %2", "review.d.roll")
                          .arg(k + 1)
-                         .arg(diceText(turn.rolls[k]));
+                         .arg(diceWords(turn.rolls[k]));
         m_details->setText(lines.join('\n'));
         return;
     }
@@ -483,17 +336,17 @@ void frmReview::showDetails(int t) {
         const bool rollingOver = d.roll == 3;
         const QString at =
             rollingOver
-                ? QCoreApplication::translate("frmReview", "Line (%1)", "review.d.line_at").arg(diceText(d.dice))
+                ? QCoreApplication::translate("frmReview", "Line (%1)", "review.d.line_at").arg(diceWords(d.dice))
                 : QCoreApplication::translate("frmReview", "Roll %1 (%2)", "review.d.roll_at")
                       .arg(d.roll)
-                      .arg(diceText(d.dice));
+                      .arg(diceWords(d.dice));
         QString what = QCoreApplication::translate("frmReview", "%1: %2, %3", "review.d.decision")
                            .arg(at, coach::choiceWords(d.dice, d.chosen, rollingOver, coach::Wording::PlayerDid),
                                 coach::expectedNumber(d.chosen.expected));
         if (d.cost() >= 0.05)
             what += QCoreApplication::translate("frmReview", "; best: %1, %2; cost %3", "review.d.worse")
                         .arg(coach::choiceWords(d.dice, d.best, rollingOver, coach::Wording::Advice),
-                             coach::expectedNumber(d.best.expected), costText(d.cost()));
+                             coach::expectedNumber(d.best.expected), costWords(d.cost()));
         else
             what += QCoreApplication::translate("frmReview", ": the best", "review.d.best");
         lines << what;

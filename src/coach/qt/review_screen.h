@@ -7,6 +7,7 @@
 // table is there, the screen says how far its building has got. "Return" (also Enter and Escape)
 // closes it.
 
+#include "coach/qt/review_chart.h"
 #include "coach/review.h"
 #include "platform/qt/child_screen.h"
 
@@ -20,31 +21,6 @@ class QTableWidget;
 namespace quintabble {
 
 class CoachTable;
-
-// The player's expected final total before each turn, and the total the game ended with, as a
-// line drawn on a grid of points.
-class ReviewChart final : public QWidget {
-public:
-    explicit ReviewChart(QWidget* parent);
-    void setValues(std::vector<double> values);
-    // Shown in place of the line while there is none yet.
-    void setWaiting(const QString& text);
-    const std::vector<double>& values() const { return m_values; }
-    // A point in words: "before round 3: 250.1", "at the end: 242.0".
-    QString pointText(std::size_t i) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    // Left and Right (Up and Down) go to the previous or next point and say it.
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    std::vector<double> m_values;
-    QString m_waiting;
-    long m_current = -1; // the point the arrow keys have come to; none yet
-};
 
 class frmReview final : public ChildScreen {
     Q_OBJECT

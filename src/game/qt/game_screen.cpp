@@ -1,13 +1,13 @@
 #include "game/qt/game_screen.h"
 
 #include "coach/coach_words.h"
-#include "coach/qt/coach_text.h"
 #include "game/game_words.h"
+#include "game/qt/scorecard_captions.h"
+#include "game/qt/screen_texts.h"
 #include "platform/qt/accessible_role.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/ui_units.h"
-#include "scoring/line_scoring.h"
 #include "scoring/row_captions.h"
 
 #include <QAccessible>
@@ -18,10 +18,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <array>
-#include <string_view>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -31,282 +30,14 @@ using namespace ui;
 
 namespace {
 
-struct Caption {
-    int row;
-    int left;
-    int width;
-    struct {
-        const char* source;  // the English caption
-        const char* comment; // its translation's identifier; none for a row's own caption
-    } text;
-    QColor color;
-};
-
-// The captions of the scorecard rows; row 15's product name is set apart below.
-const Caption kCaptions[] = {
-    {1, 120, 735, {kRowCaption[1], nullptr}, palette::kBlue},
-    {2, 120, 735, {kRowCaption[2], nullptr}, palette::kBlue},
-    {3, 120, 735, {kRowCaption[3], nullptr}, palette::kBlue},
-    {4, 120, 735, {kRowCaption[4], nullptr}, palette::kBlue},
-    {5, 120, 735, {kRowCaption[5], nullptr}, palette::kBlue},
-    {6, 120, 735, {kRowCaption[6], nullptr}, palette::kBlue},
-    {1, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 1s", "game.note.only.1"), palette::kBlue},
-    {2, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 2s", "game.note.only.2"), palette::kBlue},
-    {3, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 3s", "game.note.only.3"), palette::kBlue},
-    {4, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 4s", "game.note.only.4"), palette::kBlue},
-    {5, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 5s", "game.note.only.5"), palette::kBlue},
-    {6, 1560, 1215, QT_TRANSLATE_NOOP3("frmGame", "Score only 6s", "game.note.only.6"), palette::kBlue},
-    {7, 120, 735, {kRowCaption[7], nullptr}, palette::kOrange},
-    {8, 120, 1815, {kRowCaption[8], nullptr}, palette::kBlue},
-    {9, 120, 3015, {kRowCaption[9], nullptr}, palette::kOrange},
-    {10, 120, 2055, {kRowCaption[10], nullptr}, palette::kBlue},
-    {11, 120, 2055, {kRowCaption[11], nullptr}, palette::kBlue},
-    {12, 120, 1455, {kRowCaption[12], nullptr}, palette::kBlue},
-    {12, 1920, 855, QT_TRANSLATE_NOOP3("frmGame", "Score 25", "game.note.score.25"), palette::kBlue},
-    {13, 120, 1695, {kRowCaption[13], nullptr}, palette::kBlue},
-    {13, 1920, 855, QT_TRANSLATE_NOOP3("frmGame", "Score 30", "game.note.score.30"), palette::kBlue},
-    {14, 120, 1575, {kRowCaption[14], nullptr}, palette::kBlue},
-    {14, 1920, 855, QT_TRANSLATE_NOOP3("frmGame", "Score 40", "game.note.score.40"), palette::kBlue},
-    {15, 1920, 855, QT_TRANSLATE_NOOP3("frmGame", "Score 50", "game.note.score.50"), palette::kRed},
-    {16, 120, 2055, {kRowCaption[16], nullptr}, palette::kBlue},
-    {17, 120, 2655, {kRowCaption[17], nullptr}, palette::kOrange},
-    {18, 120, 2655, {kRowCaption[18], nullptr}, palette::kOrange},
-    {19, 120, 2655, {kRowCaption[19], nullptr}, palette::kOrange},
-};
-
-// The least room between a row's caption and the note beside it, in pixels.
-constexpr int kNoteGap = 6;
-
 constexpr int kDiceLeft[] = {0, 5865, 7080, 8295, 6480, 7695};
 constexpr int kDiceTop[] = {0, 0, 0, 0, 2040, 2040};
 constexpr int kHeldLeft[] = {0, 5940, 7155, 8370, 6555, 7800};
 constexpr int kHoldLeft[] = {0, 5940, 7155, 8370, 6555, 7770};
 
-// A font shrunk, a quarter point at a time, until the widest of the texts fits the width. The sans
-// face that stands in for the layout's is wider than it: "Confirm Selection" would be cut off.
-QFont fitting(QFont font, const QStringList& texts, int width) {
-    const auto widest = [&] {
-        int w = 0;
-        for (const QString& t : texts) w = std::max(w, QFontMetrics(font).horizontalAdvance(t));
-        return w;
-    };
-    while (font.pointSizeF() > 6 && widest() > width) font.setPointSizeF(font.pointSizeF() - 0.25);
-    return font;
-}
-
 void setTextIfChanged(QLabel* label, const std::string& text) {
     const QString q = QString::fromStdString(text);
     if (label->text() != q) label->setText(q);
-}
-
-void setAccessibleNameIfChanged(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name) widget->setAccessibleName(name);
-}
-
-struct Translatable {
-    const char* source;
-    const char* comment;
-};
-
-QString translated(const char* context, const char* source, const char* comment) {
-    return comment ? QCoreApplication::translate(context, source, comment) : QString::fromLatin1(source);
-}
-
-// The caption that names a scorecard row (the left one) and the note beside it, if any.
-QString rowCaption(int row) { return coach::rowCaptionText(row); }
-QString rowNote(int row) {
-    for (const Caption& c : kCaptions)
-        if (c.row == row && c.left != 120) return translated("frmGame", c.text.source, c.text.comment);
-    return {};
-}
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
-
-// The message lines the engine writes with no number in them, each its translation's source.
-constexpr Translatable kFixedMessages[] = {
-    QT_TRANSLATE_NOOP3("Message", "LET'S SEE WHO GOES FIRST", "msg.rolloff.start"),
-    QT_TRANSLATE_NOOP3("Message", "CLICK BELOW TO ROLL DICE", "msg.click_to_roll"),
-    QT_TRANSLATE_NOOP3("Message", "PC'S TURN", "msg.pc_turn_short"),
-    QT_TRANSLATE_NOOP3("Message", "PC WILL GO FIRST", "msg.pc_first"),
-    QT_TRANSLATE_NOOP3("Message", "YOU MAY GO FIRST", "msg.you_first"),
-    QT_TRANSLATE_NOOP3("Message", "THE SAME - LET'S TRY AGAIN", "msg.tie"),
-    QT_TRANSLATE_NOOP3("Message", "*****     YOU  WIN     *****", "msg.you_win"),
-    QT_TRANSLATE_NOOP3("Message", "*****     PC  WINS     *****", "msg.pc_wins"),
-    QT_TRANSLATE_NOOP3("Message", "*****    DRAWN GAME    *****", "msg.drawn"),
-    QT_TRANSLATE_NOOP3("Message", "*****    YOUR  TURN    *****", "msg.your_turn"),
-    QT_TRANSLATE_NOOP3("Message", "USE BUTTONS TO HOLD DICE AND CANCEL HOLD", "msg.hold_help"),
-    QT_TRANSLATE_NOOP3("Message", "WHEN FINISHED - ", "msg.when_finished"),
-    QT_TRANSLATE_NOOP3("Message", "CLICK BUTTON BESIDE SELECTED SCORE LINE", "msg.choose_line"),
-    QT_TRANSLATE_NOOP3("Message", "YOUR FIRST DICE ROLL", "msg.your_roll.1"),
-    QT_TRANSLATE_NOOP3("Message", "YOUR SECOND DICE ROLL", "msg.your_roll.2"),
-    QT_TRANSLATE_NOOP3("Message", "YOUR THIRD DICE ROLL", "msg.your_roll.3"),
-    QT_TRANSLATE_NOOP3("Message", "*****    PC's  TURN    *****", "msg.pc_turn"),
-    QT_TRANSLATE_NOOP3("Message", "FIRST DICE ROLL", "msg.pc_roll.1"),
-    QT_TRANSLATE_NOOP3("Message", "SECOND DICE ROLL", "msg.pc_roll.2"),
-    QT_TRANSLATE_NOOP3("Message", "THIRD DICE ROLL", "msg.pc_roll.3"),
-    QT_TRANSLATE_NOOP3("Message", "HOLDING NONE", "msg.holding_none"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO ONES", "score.upper.1.0"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  1 FOR ONE ONE", "score.upper.1.1"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  2 FOR TWO ONES", "score.upper.1.2"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  3 FOR THREE ONES", "score.upper.1.3"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  4 FOR FOUR ONES", "score.upper.1.4"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  5 FOR FIVE ONES", "score.upper.1.5"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO TWOS", "score.upper.2.0"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  2 FOR ONE TWO", "score.upper.2.1"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  4 FOR TWO TWOS", "score.upper.2.2"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  6 FOR THREE TWOS", "score.upper.2.3"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  8 FOR FOUR TWOS", "score.upper.2.4"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  10 FOR FIVE TWOS", "score.upper.2.5"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO THREES", "score.upper.3.0"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  3 FOR ONE THREE", "score.upper.3.1"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  6 FOR TWO THREES", "score.upper.3.2"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  9 FOR THREE THREES", "score.upper.3.3"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  12 FOR FOUR THREES", "score.upper.3.4"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  15 FOR FIVE THREES", "score.upper.3.5"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO FOURS", "score.upper.4.0"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  4 FOR ONE FOUR", "score.upper.4.1"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  8 FOR TWO FOURS", "score.upper.4.2"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  12 FOR THREE FOURS", "score.upper.4.3"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  16 FOR FOUR FOURS", "score.upper.4.4"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  20 FOR FIVE FOURS", "score.upper.4.5"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO FIVES", "score.upper.5.0"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  5 FOR ONE FIVE", "score.upper.5.1"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  10 FOR TWO FIVES", "score.upper.5.2"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  15 FOR THREE FIVES", "score.upper.5.3"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  20 FOR FOUR FIVES", "score.upper.5.4"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  25 FOR FIVE FIVES", "score.upper.5.5"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  0 FOR NO SIXES", "score.upper.6.0"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  6 FOR ONE SIX", "score.upper.6.1"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  12 FOR TWO SIXES", "score.upper.6.2"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  18 FOR THREE SIXES", "score.upper.6.3"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  24 FOR FOUR SIXES", "score.upper.6.4"),
-    QT_TRANSLATE_NOOP3("Message", "SCORE  30 FOR FIVE SIXES", "score.upper.6.5"),
-    QT_TRANSLATE_NOOP3("Message", "PLUS 100 FOR EXTRA QUINTABBLE", "score.extra_bonus"),
-};
-// The lines with a number: the die rolled in the roll-off, the points of a lower line.
-constexpr Translatable kNumberedMessages[] = {
-    QT_TRANSLATE_NOOP3("Message", "YOU ROLLED  %1", "msg.you_rolled"),
-    QT_TRANSLATE_NOOP3("Message", "PC ROLLED  %1", "msg.pc_rolled"),
-    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR THREE OF A KIND", "score.line.10"),
-    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR FOUR OF A KIND", "score.line.11"),
-    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR A FULL HOUSE", "score.line.12"),
-    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR A LOW STRAIGHT", "score.line.13"),
-    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR A HIGH STRAIGHT", "score.line.14"),
-    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR QUINTABBLE", "score.line.15"),
-    QT_TRANSLATE_N_NOOP3("Message", "SCORE  %n FOR CHANCE", "score.line.16"),
-};
-
-// A message line in the player's language. The engine writes English: a line with a number is
-// worded from what the engine says it holds, any other by its text, which is its translation's
-// source; a line the catalogue does not know stays as written.
-QString messageText(const std::string& english, const GameScreenModel::NumberedMessage& said) {
-    if (english.empty()) return {};
-    if (said.id && said.text == english)
-        for (const Translatable& message : kNumberedMessages)
-            if (std::string_view(message.comment) == said.id)
-                return std::string_view(message.source).find("%n") != std::string_view::npos
-                           ? QCoreApplication::translate("Message", message.source, message.comment, said.number)
-                           : QCoreApplication::translate("Message", message.source, message.comment).arg(said.number);
-    for (const Translatable& message : kFixedMessages)
-        if (english == message.source) return QCoreApplication::translate("Message", message.source, message.comment);
-    return QString::fromStdString(english);
-}
-
-// The player's column heading, which also names the player's score cells.
-QString youCaption() { return QCoreApplication::translate("frmGame", "YOU", "game.caption.you"); }
-
-// A die's face as a word, for the screen reader.
-QString faceText(int face) {
-    static constexpr Translatable kFaces[] = {
-        {"", nullptr},
-        QT_TRANSLATE_NOOP3("Speech", "one", "face.1"),
-        QT_TRANSLATE_NOOP3("Speech", "two", "face.2"),
-        QT_TRANSLATE_NOOP3("Speech", "three", "face.3"),
-        QT_TRANSLATE_NOOP3("Speech", "four", "face.4"),
-        QT_TRANSLATE_NOOP3("Speech", "five", "face.5"),
-        QT_TRANSLATE_NOOP3("Speech", "six", "face.6"),
-    };
-    if (face < 1 || face > 6) return QString::fromLatin1(faceWord(face).data());
-    return QCoreApplication::translate("Speech", kFaces[face].source, kFaces[face].comment);
-}
-
-// The game told in words for a screen reader, in the player's language (the engine's English
-// counterparts are in game_words.h).
-QString speech(const char* source, const char* comment) {
-    return QCoreApplication::translate("Speech", source, comment);
-}
-// Die numbers or faces as a list: "2 and 3", "1, 2 and 4".
-QString listed(const QStringList& items) {
-    QString text;
-    for (int i = 0; i < items.size(); ++i) {
-        if (i > 0) text += i + 1 == items.size() ? speech(" and ", "list.last") : speech(", ", "list.sep");
-        text += items[i];
-    }
-    return text;
-}
-QString facesWords(const DiceValues& dice) { return q(facesText(dice)); }
-QString rolledWords(Side side, const DiceValues& dice) {
-    return (side == Side::PC ? speech("PC rolled %1", "speech.pc_rolled")
-                             : speech("You rolled %1", "speech.you_rolled"))
-        .arg(facesWords(dice));
-}
-QString keptWords(const DiceValues& dice, const Arr1<bool, kDice>& held) {
-    QStringList kept;
-    for (int d = 1; d <= kDice; ++d)
-        if (held[d]) kept << QString::number(dice[d]);
-    if (kept.isEmpty()) return {};
-    if (kept.size() == kDice) return speech("PC keeps all five", "speech.pc_keeps_all");
-    return speech("PC keeps %1", "speech.pc_keeps").arg(kept.join(QStringLiteral(", ")));
-}
-QString holdWords(int die, int face, bool held) {
-    return (held ? speech("Die %1: %2, held", "speech.die_held") : speech("Die %1: %2, not held", "speech.die_free"))
-        .arg(die)
-        .arg(faceText(face));
-}
-QString diceWords(const DiceValues& dice, const Arr1<bool, kDice>& held) {
-    QStringList kept;
-    for (int d = 1; d <= kDice; ++d)
-        if (held[d]) kept << QString::number(d);
-    if (kept.isEmpty()) return speech("%1", "speech.dice_none_held").arg(facesWords(dice));
-    if (kept.size() == kDice) return speech("%1; all held", "speech.dice_all_held").arg(facesWords(dice));
-    if (kept.size() == 1) return speech("%1; die %2 held", "speech.dice_one_held").arg(facesWords(dice), kept.front());
-    return speech("%1; dice %2 held", "speech.dice_some_held").arg(facesWords(dice), listed(kept));
-}
-QString previewWords(const Column& before, const DiceValues& dice, int row) {
-    const ScoredLine scored = scoreLine(before, dice, row);
-    const bool bonus = before[8].empty() && !scored.column[8].empty();
-    const int n = scored.lineScore;
-    if (scored.extraBonus && bonus)
-        return QCoreApplication::translate("Speech", "scores %n and %1 for the extra Quintabble and the bonus of %2",
-                                           "preview.extra_bonus", n)
-            .arg(scored.extraBonus)
-            .arg(kUpperBonus);
-    if (scored.extraBonus)
-        return QCoreApplication::translate("Speech", "scores %n and %1 for the extra Quintabble", "preview.extra", n)
-            .arg(scored.extraBonus);
-    if (bonus)
-        return QCoreApplication::translate("Speech", "scores %n and the bonus of %1", "preview.bonus", n)
-            .arg(kUpperBonus);
-    return QCoreApplication::translate("Speech", "scores %n", "preview.plain", n);
-}
-QString finalTotalsWords(const Scorecard& card) {
-    return speech("Final totals: you %1, PC %2", "speech.final_totals")
-        .arg(card.UserScore[kRows].value())
-        .arg(card.PCScore[kRows].value());
-}
-
-// The captions the game model gives its buttons, as the screen shows them.
-QString buttonText(const std::string& text) {
-    static constexpr Translatable kButtons[] = {
-        QT_TRANSLATE_NOOP3("frmGame", "HOLD", "game.hold"),
-        QT_TRANSLATE_NOOP3("frmGame", "CANCEL", "game.cancel"),
-        QT_TRANSLATE_NOOP3("frmGame", "Roll Dice", "game.roll_dice"),
-        QT_TRANSLATE_NOOP3("frmGame", "Confirm Selection", "game.confirm"),
-        QT_TRANSLATE_NOOP3("frmGame", "NEW GAME", "game.new_game"),
-    };
-    for (const Translatable& button : kButtons)
-        if (text == button.source) return QCoreApplication::translate("frmGame", button.source, button.comment);
-    return QString::fromStdString(text);
 }
 
 // The dice as one group, where the focus waits while they roll and while the computer plays: a
@@ -339,30 +70,6 @@ protected:
     }
 };
 
-// A mark of the coach's hint: a green frame around a die or a line, drawn over the screen. It
-// lets every click through to what it marks.
-class HintMark final : public QWidget {
-public:
-    explicit HintMark(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette::kHintGreen, 2.5));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
-    }
-};
-
-// Where the mark of line r goes: around its line button and the player's cell.
-QRect lineMarkRect(int row) {
-    const int left = px(2880) - 4;
-    return QRect(left, px(rowTop(row)) - 1, px(3360 + 375) + 3 - left, px(255) + 2);
-}
-
 // One of the thirteen line buttons. They form one group and one Tab stop: the arrow keys choose
 // the next or the previous open line (each choice previews, as a click does), and Return presses
 // "Confirm Selection" once a line is chosen.
@@ -394,9 +101,18 @@ private:
 
 } // namespace
 
+frmGame::frmGame(QWidget* parent, GameSession& session, QtClock* wakeSignal, SeededRandom& random)
+    : frmGame(parent, nullptr, &session, wakeSignal, random) {}
+
 frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
                  ProgramState& program)
-    : ChildScreen(parent), m_scheduler(clock), m_random(random), m_game(m_scheduler, random, sound, program) {
+    : frmGame(parent, std::make_unique<GameSession>(clock, random, sound, program), nullptr, wakeSignal, random) {}
+
+frmGame::frmGame(QWidget* parent, std::unique_ptr<GameSession> own, GameSession* shown, QtClock* wakeSignal,
+                 SeededRandom& random)
+    : ChildScreen(parent), m_ownSession(std::move(own)), m_scheduler((shown ? *shown : *m_ownSession).scheduler),
+      m_random(random), m_game((shown ? *shown : *m_ownSession).game),
+      m_hintOverlay(this, m_game, [this](const std::string& text) { say(text); }) {
     setObjectName("frmGame");
     setAccessibleName(QCoreApplication::translate("frmGame", "Game", "game.a.screen"));
     QPalette face = palette();
@@ -424,7 +140,12 @@ frmGame::frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRando
     sync();
 }
 
-frmGame::~frmGame() { m_game.abandon(); }
+frmGame::~frmGame() {
+    m_game.abandon();
+    // The program's game outlives its screen: nothing of the screen is left for it to call.
+    m_game.onGameOver = nullptr;
+    m_game.onNews = nullptr;
+}
 
 void frmGame::build() {
     auto* you = makeLabel(this, youCaption(), rectTw(3210, 0, 675, 375), serif(12, Bold | Underline), palette::kOrange,
@@ -443,8 +164,8 @@ void frmGame::build() {
     std::array<QLabel*, kRows + 1> caption{};
     for (const Caption& c : kCaptions) {
         const bool note = c.left != 120;
-        QLabel* label = makeLabel(this, note ? translated("frmGame", c.text.source, c.text.comment) : rowCaption(c.row),
-                                  rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
+        QLabel* label =
+            makeLabel(this, captionText(c), rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
         if (!note) {
             caption[c.row] = label;
         } else if (caption[c.row]) {
@@ -547,27 +268,8 @@ void frmGame::build() {
         sync();
     });
 
-    // The coach's hint: marks over the dice and a line, and a note beneath the scorecard, where
-    // "NEW GAME" stands between games. Hidden until a hint is asked for.
-    for (int d = 1; d <= kDice; ++d) {
-        m_dieMark[d] = new HintMark(this);
-        m_dieMark[d]->setGeometry(m_dice[d]->geometry());
-        m_dieMark[d]->setObjectName(QString("HintDie%1").arg(d));
-    }
-    m_lineMark = new HintMark(this);
-    m_lineMark->setObjectName("HintLine");
-    m_hintNote = new QLabel(this);
-    m_hintNote->setObjectName("HintNote");
-    m_hintNote->setGeometry(4, px(5160 + 255) + 3, px(6900) - 12, 40);
-    m_hintNote->setFrameShape(QFrame::Box);
-    m_hintNote->setMargin(2);
-    m_hintNote->setAutoFillBackground(true);
-    QPalette note = palette::screenPalette(palette::kHintNote);
-    note.setColor(QPalette::WindowText, Qt::black);
-    m_hintNote->setPalette(note);
-    m_hintNote->setFont(sans(8.25));
-    m_hintNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_hintNote->hide();
+    // The coach's hint, made after the dice so that its marks lie over them.
+    m_hintOverlay.build(m_dice);
 
     m_newGame = new QPushButton(buttonText("NEW GAME"), this);
     m_newGame->setGeometry(rectTw(3660, 5520, 2160, 480));
@@ -658,81 +360,6 @@ void frmGame::keyPressEvent(QKeyEvent* event) {
     ChildScreen::keyPressEvent(event);
 }
 
-void frmGame::say(const std::string& text) {
-    if (!text.empty() && inFront()) Announcer::of(this).say(q(text));
-}
-
-void frmGame::tellMessages() {
-    // A message line is spoken when it changes to a new text; one emptied is not.
-    const GameScreenModel& m = m_game.model();
-    for (int i = 1; i <= kMessages; ++i) {
-        if (m_heardMessage[i] == m.Message[i]) continue;
-        m_heardMessage[i] = m.Message[i];
-        say(spokenLine(messageText(m.Message[i], m.MessageNumber[i]).toStdString()));
-    }
-}
-
-void frmGame::markMessagesHeard() {
-    for (int i = 1; i <= kMessages; ++i) m_heardMessage[i] = m_game.model().Message[i];
-}
-
-void frmGame::tellNews(Game::News news, int die) {
-    // What the message lines said up to now comes first.
-    tellMessages();
-    const GameScreenModel& m = m_game.model();
-    switch (news) {
-    case Game::News::Rolled: say(rolledWords(m.Player, m.DiceValue).toStdString()); break;
-    case Game::News::Kept: say(keptWords(m.DiceValue, m.Held).toStdString()); break;
-    case Game::News::Held: say(holdWords(die, m.DiceValue[die], m.Held[die]).toStdString()); break;
-    case Game::News::Result: say(finalTotalsWords(m.card).toStdString()); break;
-    }
-}
-
-void frmGame::refreshAccessibleNames() {
-    // What a screen reader says of the dice, the hold buttons and the score cells; the captions on
-    // screen stay as they are.
-    const GameScreenModel& m = m_game.model();
-    bool rolling = m.Cup.visible;
-    for (int d = 1; d <= kDice; ++d) {
-        const int value = m.DiceValue[d];
-        rolling = rolling || !m.Dice[d].visible;
-        QString die = QCoreApplication::translate("frmGame", "Die %1: %2", "game.a.die").arg(d).arg(faceText(value));
-        if (m.Held[d]) die += QCoreApplication::translate("frmGame", ", held", "game.a.die_held");
-        if (m_dieMark[d]->isVisibleTo(this))
-            die += QCoreApplication::translate("frmGame", ", worth keeping", "game.a.die_worth");
-        setAccessibleNameIfChanged(m_dice[d], die);
-        setAccessibleNameIfChanged(
-            m_hold[d], m.Held[d]
-                           ? QCoreApplication::translate("frmGame", "Cancel hold of die %1", "game.a.cancel").arg(d)
-                           : QCoreApplication::translate("frmGame", "Hold die %1", "game.a.hold").arg(d));
-    }
-    for (int r = 1; r <= kRows; ++r) {
-        const QString caption = rowCaption(r);
-        const auto cell = [&](const QString& column, const std::string& text) {
-            return QCoreApplication::translate("frmGame", "%1, %2: %3", "game.a.cell")
-                .arg(column, caption,
-                     text.empty() ? QCoreApplication::translate("frmGame", "empty", "game.a.empty")
-                                  : QString::fromStdString(text));
-        };
-        setAccessibleNameIfChanged(m_userScore[r], cell(youCaption(), m.card.UserScore[r]));
-        if (QRadioButton* choice = m_choice[r]) {
-            // While a line is chosen, each line says what it would score with the dice.
-            QString description = m_game.choosingLine() && m.Choice[r].visible
-                                      ? previewWords(m.UserCard, m.DiceValue, r) +
-                                            QCoreApplication::translate("frmGame", ".", "game.a.preview_end")
-                                      : rowNote(r);
-            if (m_lineMark->isVisibleTo(this) && m_hint && m_hint->line == r)
-                description += QCoreApplication::translate("frmGame", " Worth scoring.", "game.a.worth_scoring");
-            if (choice->accessibleDescription() != description.trimmed())
-                choice->setAccessibleDescription(description.trimmed());
-        }
-        setAccessibleNameIfChanged(m_pcScore[r], cell(QStringLiteral("PC"), m.card.PCScore[r]));
-    }
-    const QString dice =
-        rolling ? QCoreApplication::translate("frmGame", "rolling", "game.a.rolling") : diceWords(m.DiceValue, m.Held);
-    if (m_diceGroup->accessibleDescription() != dice) m_diceGroup->setAccessibleDescription(dice);
-}
-
 void frmGame::sync() {
     const GameScreenModel& m = m_game.model();
     // Shown at another pixel density than last time (moved to another screen): crisp pictures there.
@@ -797,7 +424,7 @@ void frmGame::sync() {
         m_shownRaise = m.raiseCount;
         raise();
     }
-    refreshHint();
+    m_hintOverlay.refresh();
     refreshAccessibleNames();
 
     // The focus moves as the game asks only while this screen is in front; a screen that comes
@@ -817,92 +444,16 @@ void frmGame::sync() {
 }
 
 void frmGame::setCoach(CoachTable* coach) {
-    if (m_coach) disconnect(m_coach, nullptr, this, nullptr);
-    m_coach = coach;
-    if (m_coach)
-        connect(m_coach, &CoachTable::changed, this, [this] {
-            refreshHint();
-            refreshAccessibleNames();
-        });
+    m_hintOverlay.setCoach(coach, [this] { refreshAccessibleNames(); });
     sync();
 }
 
-bool frmGame::hintAvailable() const { return m_coach && m_game.playerToDecide(); }
-
-std::string frmGame::hintState() const {
-    // The dice, the holds and the point of the turn: a hint holds as long as they do.
-    const GameScreenModel& m = m_game.model();
-    std::string state = facesText(m.DiceValue);
-    for (int d = 1; d <= kDice; ++d) state += m.Held[d] ? 'H' : '-';
-    state += std::to_string(m.RollCount) + (m_game.choosingLine() ? "L" : "R");
-    return state;
-}
+bool frmGame::hintAvailable() const { return m_hintOverlay.available(); }
 
 void frmGame::showHint() {
     if (!hintAvailable()) return;
-    m_hintAsked = true;
-    m_hintState = hintState();
-    m_hint.reset();
-    m_hintSpoken = 0;
-    m_coach->request();
-    refreshHint();
+    m_hintOverlay.ask();
     refreshAccessibleNames();
-}
-
-void frmGame::clearHint() {
-    m_hintAsked = false;
-    m_hintSpoken = 0;
-    m_hint.reset();
-    for (int d = 1; d <= kDice; ++d) m_dieMark[d]->hide();
-    m_lineMark->hide();
-    m_hintNote->hide();
-    m_hintNote->clear();
-}
-
-void frmGame::refreshHint() {
-    // The dice or the holds have changed, or the turn has moved on: the hint has had its say.
-    if (m_hintAsked && (!hintAvailable() || hintState() != m_hintState)) clearHint();
-    if (!m_hintAsked) return;
-    const coach::StrategyTable* table = m_coach->table();
-    if (!m_hint && table) {
-        m_hint = m_game.hint(*table);
-        if (!m_hint) return clearHint();
-    }
-
-    QString text;
-    if (m_hint) {
-        text = coach::hintWords(*m_hint);
-    } else {
-        text = m_coach->progress() > 0
-                   ? QCoreApplication::translate("frmGame", "Hint: working out the best play, %1% done",
-                                                 "hint.working_progress")
-                         .arg(static_cast<int>(m_coach->progress() * 100))
-                   : QCoreApplication::translate("frmGame", "Hint: working out the best play...", "hint.working");
-    }
-    if (m_hintNote->text() != text) {
-        m_hintNote->setFont(fitting(sans(8.25), text.split('\n'), m_hintNote->contentsRect().width() - 2));
-        m_hintNote->setText(text);
-    }
-    // Spoken when asked for, and again once worked out; not at every step of the working out.
-    if (m_hintSpoken == 0 || (m_hint && m_hintSpoken == 1)) {
-        m_hintSpoken = m_hint ? 2 : 1;
-        say(text.split('\n').join(QStringLiteral(". ")).toStdString());
-    }
-    m_hintNote->show();
-    m_hintNote->raise();
-
-    const bool keep = m_hint && m_hint->kind == coach::Hint::Kind::Keep;
-    for (int d = 1; d <= kDice; ++d) {
-        m_dieMark[d]->setVisible(keep && m_hint->keep[d - 1]);
-        m_dieMark[d]->raise();
-    }
-    // The line: after the rolling, or the one that standing on all five dice would score.
-    const int line = m_hint ? m_hint->line : 0;
-    if (line != 0) {
-        m_lineMark->setGeometry(lineMarkRect(line));
-        m_lineMark->raise();
-    }
-    m_lineMark->setVisible(line != 0);
 }
 
 } // namespace quintabble

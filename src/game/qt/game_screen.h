@@ -6,13 +6,16 @@
 
 #include "coach/qt/coach_table.h"
 #include "game/game.h"
+#include "game/game_session.h"
 #include "game/qt/artwork.h"
+#include "game/qt/hint_overlay.h"
 #include "platform/qt/child_screen.h"
 #include "platform/qt/qt_clock.h"
 
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,7 +28,10 @@ namespace quintabble {
 class frmGame final : public ChildScreen {
     Q_OBJECT
 public:
-    // `random` is seeded from the time of day by the load step.
+    // Shows `session`, the program's game, which outlives the screen. `random` (the session's
+    // source) is seeded from the time of day by the load step.
+    frmGame(QWidget* parent, GameSession& session, QtClock* wakeSignal, SeededRandom& random);
+    // The same with a game of the screen's own.
     frmGame(QWidget* parent, Clock& clock, QtClock* wakeSignal, SeededRandom& random, Sound& sound,
             ProgramState& program);
     ~frmGame() override;
@@ -42,11 +48,9 @@ public:
     // of the best few choices beneath the scorecard. Nothing of the game changes; the marks go when
     // the player acts. While the table is still on its way the note says how far it is.
     void showHint();
-    // The hint on show, if any (for tests).
-    const std::optional<coach::Hint>& hint() const { return m_hint; }
-    QWidget* dieMark(int d) const { return m_dieMark[d]; }
-    QWidget* lineMark() const { return m_lineMark; }
-    QLabel* hintNote() const { return m_hintNote; }
+    // The hint on show, if any. Its marks are the widgets "HintDie1".."HintDie5" and "HintLine",
+    // its note "HintNote".
+    const std::optional<coach::Hint>& hint() const { return m_hintOverlay.hint(); }
 
     void opened() override;
     // The state's control: "NEW GAME" between games, "Roll Dice" before a roll, the line group
@@ -55,21 +59,6 @@ public:
     // Brings every widget up to date with the model. A focus move the game asks for while another
     // screen is in front waits until this screen is in front again.
     void sync();
-
-    // Widgets, for tests: Dice(d), Held(d), Hold(d), Choice(r), Arrow(r), UserScore(r), PCScore(r),
-    // Message(i), RollDice, NewGame, Cup.
-    QLabel* diceWidget(int d) const { return m_dice[d]; }
-    QLabel* heldWidget(int d) const { return m_held[d]; }
-    QPushButton* holdButton(int d) const { return m_hold[d]; }
-    QRadioButton* choiceButton(int r) const { return m_choice[r]; }
-    QLabel* arrowWidget(int r) const { return m_arrow[r]; }
-    QLabel* userCell(int r) const { return m_userScore[r]; }
-    QLabel* pcCell(int r) const { return m_pcScore[r]; }
-    QLabel* messageWidget(int i) const { return m_message[i]; }
-    QPushButton* rollDiceButton() const { return m_rollDice; }
-    QPushButton* newGameButton() const { return m_newGame; }
-    QLabel* cupWidget() const { return m_cup; }
-    QWidget* diceGroup() const { return m_diceGroup; }
 
 signals:
     // The game has ended and its result waits for the high-score screen.
@@ -92,12 +81,6 @@ private:
     void moveLineChoice(int row, int step);
     // Return on the line group: "Confirm Selection", once a line is chosen.
     void confirmFromLines();
-    // Brings the hint's marks and note up to date: worked out once the table is there, gone once
-    // the player has acted or the turn has moved on.
-    void refreshHint();
-    void clearHint();
-    // What the hint was asked for: the dice, the holds, the roll and whether a line is chosen.
-    std::string hintState() const;
 
     // --- what a screen reader says without the focus moving ---------------------------------
     // Said while this screen is in front.
@@ -108,9 +91,14 @@ private:
     void markMessagesHeard();
     void tellNews(Game::News news, int die);
 
-    Scheduler m_scheduler;
+    frmGame(QWidget* parent, std::unique_ptr<GameSession> own, GameSession* shown, QtClock* wakeSignal,
+            SeededRandom& random);
+
+    std::unique_ptr<GameSession> m_ownSession;
+    Scheduler& m_scheduler;
     SeededRandom& m_random;
-    Game m_game;
+    Game& m_game;
+    HintOverlay m_hintOverlay;
     ui::Graphics m_pictures;
     qreal m_pictureRatio = 0;
     int m_shownFocusRequest = -1;
@@ -136,14 +124,6 @@ private:
     QPushButton* m_newGame = nullptr;
     QWidget* m_diceGroup = nullptr;
 
-    QPointer<CoachTable> m_coach;
-    bool m_hintAsked = false;
-    std::string m_hintState; // hintState() when the hint was asked for
-    int m_hintSpoken = 0;    // 1: "working it out" said; 2: the hint said
-    std::optional<coach::Hint> m_hint;
-    std::array<QWidget*, kDice + 1> m_dieMark{};
-    QWidget* m_lineMark = nullptr;
-    QLabel* m_hintNote = nullptr;
     bool m_shownHintAvailable = false;
     bool m_shownLastGame = false;
 };

@@ -1,8 +1,11 @@
 #include "platform/qt/ui_units.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace quintabble::ui {
 
@@ -15,6 +18,16 @@ QFont styled(QFont font, double points, int style) {
     return font;
 }
 } // namespace
+
+QFont fitting(QFont font, const QStringList& texts, int width) {
+    const auto widest = [&] {
+        int w = 0;
+        for (const QString& t : texts) w = std::max(w, QFontMetrics(font).horizontalAdvance(t));
+        return w;
+    };
+    while (font.pointSizeF() > 6 && widest() > width) font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
 
 QFont serif(double points, int style) {
     QFont font(QStringLiteral("Liberation Serif"));

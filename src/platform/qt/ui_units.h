@@ -26,6 +26,10 @@ enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 QFont serif(double points, int style = Bold);
 QFont sans(double points, int style = Plain);
 
+// A font shrunk, a quarter point at a time, until the widest of the texts fits the width. The sans
+// face that stands in for the layout's is wider than it: "Confirm Selection" would be cut off.
+QFont fitting(QFont font, const QStringList& texts, int width);
+
 // A picture (a die, the cup, an arrow, the logo) that looks the same on a screen that the About
 // box keeps disabled: no greyed-out copy of the picture.
 class PictureLabel : public QLabel {
