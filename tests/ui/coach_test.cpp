@@ -48,24 +48,6 @@ struct Program : test::Program {
         while (m().FirstPlayer == Side::None) key(Qt::Key_Space);
         ASSERT_EQ(m().Player, Side::Me);
     }
-    // Plays the rest of the game: the player rolls three times, holds nothing and scores the first
-    // open line.
-    void playToTheEnd() {
-        for (int step = 0; step < 2000 && game()->game().inProgress(); ++step) {
-            if (game()->game().choosingLine()) {
-                for (const int r : kScorableLines)
-                    if (isOpen(m().card.UserScore, r)) {
-                        game()->game().chooseLine(r);
-                        break;
-                    }
-                game()->game().pressRollDice();
-            } else {
-                game()->game().pressRollDice();
-            }
-            settle();
-        }
-        ASSERT_FALSE(game()->game().inProgress());
-    }
     coach::Dice dice() const {
         coach::Dice dice{};
         for (int d = 1; d <= kDice; ++d) dice[d - 1] = m().DiceValue[d];
