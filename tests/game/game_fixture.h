@@ -76,28 +76,33 @@ struct GameFixture {
     void playWholeGame(int maxSteps = 10000) {
         game.pressNewGame();
         run();
-        for (int step = 0; step < maxSteps && !gameOver(); ++step) {
-            if (waitingToRoll()) {
-                if (m().RollCount >= 2) holdPairs();
-                roll();
-            } else if (waitingToConfirm()) {
-                confirm();
-            } else if (waitingForLine()) {
-                choose(firstOpenLine());
-            } else {
-                run();
-            }
+        for (int step = 0; step < maxSteps && !gameOver(); ++step) playOneStep();
+    }
+
+    // One answer of that player to whatever the game waits for (or the clock run on).
+    void playOneStep() {
+        if (waitingToRoll()) {
+            if (m().RollCount >= 2) holdPairs();
+            roll();
+        } else if (waitingToConfirm()) {
+            confirm();
+        } else if (waitingForLine()) {
+            choose(firstOpenLine());
+        } else {
+            run();
         }
     }
 
+    // Whether that player keeps die d: its face shows twice or more.
+    bool worthHolding(int d) {
+        int same = 0;
+        for (int e = 1; e <= kDice; ++e) same += m().DiceValue[e] == m().DiceValue[d];
+        return same >= 2;
+    }
+
     void holdPairs() {
-        auto& model = m();
-        for (int d = 1; d <= kDice; ++d) {
-            int same = 0;
-            for (int e = 1; e <= kDice; ++e) same += model.DiceValue[e] == model.DiceValue[d];
-            const bool wanted = same >= 2;
-            if (wanted != model.Held[d]) game.pressHold(d);
-        }
+        for (int d = 1; d <= kDice; ++d)
+            if (worthHolding(d) != m().Held[d]) game.pressHold(d);
     }
 };
 

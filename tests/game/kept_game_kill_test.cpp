@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <random>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -28,6 +29,13 @@ std::string playedThrough(std::uint64_t seed) {
     f.run();
     while (quintabble::testing::answerOnce(f)) {}
     return quintabble::testing::columnsText(f.m());
+}
+
+// The kept file's inode: every stored point renames a new file into place, so it changes with
+// each point; 0 while there is none.
+ino_t storedAs(const std::string& file) {
+    struct stat s {};
+    return ::stat(file.c_str(), &s) == 0 ? s.st_ino : 0;
 }
 
 } // namespace
@@ -49,6 +57,7 @@ TEST(KeptGameKilled, EndsAsTheGamePlayedThrough) {
     bool finished = false;
     for (int run = 0; run < 2000 && !finished; ++run) {
         if (std::filesystem::exists(file)) ++continued;
+        const ino_t before = storedAs(file);
         const std::string doneFile = file + ".done";
         char* const argv[] = {const_cast<char*>(KEPT_GAME_DRIVER), const_cast<char*>(file.c_str()),
                               const_cast<char*>(seedText.c_str()), const_cast<char*>("2000"), nullptr};
@@ -59,13 +68,28 @@ TEST(KeptGameKilled, EndsAsTheGamePlayedThrough) {
         const int spawned = ::posix_spawn(&pid, KEPT_GAME_DRIVER, &quiet, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&quiet);
         ASSERT_EQ(spawned, 0);
-        // Killed at a moment anywhere in its run, the first sixty times; then left to finish.
-        if (kills < 60) {
-            std::this_thread::sleep_for(std::chrono::microseconds(1000 + random() % 30000));
-            ::kill(pid, SIGKILL);
-        }
+        // Killed at a moment anywhere in its run, the first sixty times; then left to finish. The
+        // moment counts from this run's first stored point (a new file renamed into place), so
+        // that a slow start (a loaded machine, a sanitizer) never leaves a run killed before it
+        // stored anything.
         int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        bool exited = false;
+        if (kills < 60) {
+            for (int wait = 0; wait < 30000 && storedAs(file) == before; ++wait) {
+                if (::waitpid(pid, &status, WNOHANG) == pid) {
+                    exited = true;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (!exited) {
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+                ::kill(pid, SIGKILL);
+            }
+        }
+        if (!exited) {
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        }
         if (WIFSIGNALED(status)) {
             ++kills;
             continue;

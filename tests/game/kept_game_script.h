@@ -16,11 +16,8 @@ inline bool answerOnce(GameFixture& f) {
     if (f.waitingToRoll()) {
         if (f.m().RollCount >= 2 && !f.m().rollOffUnderway()) {
             // One hold at a time, each a point the game keeps.
-            auto& model = f.m();
             for (int d = 1; d <= kDice; ++d) {
-                int same = 0;
-                for (int e = 1; e <= kDice; ++e) same += model.DiceValue[e] == model.DiceValue[d];
-                if ((same >= 2) != model.Held[d]) {
+                if (f.worthHolding(d) != f.m().Held[d]) {
                     f.hold(d);
                     return true;
                 }

@@ -35,16 +35,7 @@ Played play(std::uint64_t seed, Pace pace) {
             p.pcSeconds += f.clock.now() - turnStart;
             turnStart = -1;
         }
-        if (f.waitingToRoll()) {
-            if (f.m().RollCount >= 2) f.holdPairs();
-            f.roll();
-        } else if (f.waitingToConfirm()) {
-            f.confirm();
-        } else if (f.waitingForLine()) {
-            f.choose(f.firstOpenLine());
-        } else {
-            f.run();
-        }
+        f.playOneStep();
     }
     EXPECT_TRUE(f.gameOver());
     p.seconds = f.clock.now() - start;

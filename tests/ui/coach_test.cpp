@@ -36,8 +36,10 @@ struct Program : test::Program {
     Program() : test::Program(QUINTABBLE_TEST_TABLE) {}
 
     // The table is read on a thread of its own: waits for the hint to be worked out.
+    // The waits below are upper bounds for a loaded machine (a minute); a working coach answers in
+    // a fraction of a second.
     void waitForHint() {
-        for (int i = 0; i < 500 && !game()->hint(); ++i) QTest::qWait(10);
+        for (int i = 0; i < 6000 && !game()->hint(); ++i) QTest::qWait(10);
         ASSERT_TRUE(game()->hint()) << "no hint came";
     }
     void startGameUntilMyTurn() {
@@ -45,24 +47,6 @@ struct Program : test::Program {
         key(Qt::Key_Space); // "NEW GAME"
         while (m().FirstPlayer == Side::None) key(Qt::Key_Space);
         ASSERT_EQ(m().Player, Side::Me);
-    }
-    // Plays the rest of the game: the player rolls three times, holds nothing and scores the first
-    // open line.
-    void playToTheEnd() {
-        for (int step = 0; step < 2000 && game()->game().inProgress(); ++step) {
-            if (game()->game().choosingLine()) {
-                for (const int r : kScorableLines)
-                    if (isOpen(m().card.UserScore, r)) {
-                        game()->game().chooseLine(r);
-                        break;
-                    }
-                game()->game().pressRollDice();
-            } else {
-                game()->game().pressRollDice();
-            }
-            settle();
-        }
-        ASSERT_FALSE(game()->game().inProgress());
     }
     coach::Dice dice() const {
         coach::Dice dice{};
@@ -243,7 +227,7 @@ TEST(Review, ShowsTheAdvisorsNumbersForTheGamePlayed) {
     review->trigger();
     p.settle();
     ASSERT_EQ(p.app->frontScreen(), screen);
-    for (int i = 0; i < 500 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 6000 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
     ASSERT_TRUE(screen->judgedPlayer());
 
     const coach::GameRecord& record = *p.game()->game().lastGame();
@@ -311,7 +295,7 @@ TEST(Review, SaysItsWordsWholeAndTabReachesEverything) {
     // The review judges the game beneath the high scores, and leaves the focus in the name box.
     auto* beneath = p.window->clientArea()->findChild<frmReview*>();
     ASSERT_NE(beneath, nullptr);
-    for (int i = 0; i < 500 && !beneath->judgedPlayer(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 6000 && !beneath->judgedPlayer(); ++i) QTest::qWait(10);
     QTest::qWait(50);
     EXPECT_EQ(p.focus(), scores->findChild<QLineEdit*>("NameBox"));
     QTest::mouseClick(scores->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
@@ -321,7 +305,7 @@ TEST(Review, SaysItsWordsWholeAndTabReachesEverything) {
     p.settle();
     auto* screen = qobject_cast<frmReview*>(p.app->frontScreen());
     ASSERT_NE(screen, nullptr);
-    for (int i = 0; i < 500 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 6000 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
     ASSERT_TRUE(screen->judgedPlayer());
     Announcer::of(p.window).flush();
     ASSERT_FALSE(heard.isEmpty());
@@ -371,7 +355,7 @@ TEST(Review, KeepsItsColoursUnderADarkDesktop) {
     p.settle();
     auto* screen = qobject_cast<frmReview*>(p.app->frontScreen());
     ASSERT_NE(screen, nullptr);
-    for (int i = 0; i < 500 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 6000 && !screen->judgedPlayer(); ++i) QTest::qWait(10);
     const QImage before = screen->grab().toImage();
     const QPalette normal = QApplication::palette();
     QPalette dark(QColor(220, 220, 220), QColor(45, 45, 45));

@@ -40,18 +40,7 @@ GameState leftInRoundFive() {
     };
     f.game.pressNewGame();
     f.run();
-    for (int step = 0; step < 10000 && !left; ++step) {
-        if (f.waitingToRoll()) {
-            if (f.m().RollCount >= 2) f.holdPairs();
-            f.roll();
-        } else if (f.waitingToConfirm()) {
-            f.confirm();
-        } else if (f.waitingForLine()) {
-            f.choose(f.firstOpenLine());
-        } else {
-            f.run();
-        }
-    }
+    for (int step = 0; step < 10000 && !left; ++step) f.playOneStep();
     EXPECT_TRUE(left);
     return left.value_or(GameState{});
 }

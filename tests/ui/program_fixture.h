@@ -90,6 +90,23 @@ struct Program : RecordedServices {
         QTest::keyClick(target, key, modifiers);
         settle();
     }
+
+    // Plays the rest of the game: the player rolls three times, holds nothing and scores the first
+    // open line.
+    void playToTheEnd() {
+        for (int step = 0; step < 3000 && game()->game().inProgress(); ++step) {
+            if (game()->game().choosingLine()) {
+                for (const int r : kScorableLines)
+                    if (isOpen(m().card.UserScore, r)) {
+                        game()->game().chooseLine(r);
+                        break;
+                    }
+            }
+            game()->game().pressRollDice();
+            settle();
+        }
+        ASSERT_FALSE(game()->game().inProgress());
+    }
 };
 
 } // namespace quintabble::test

@@ -55,18 +55,7 @@ struct Program : test::Program {
     void playGame() {
         key(Qt::Key_Space); // "Play Game"
         key(Qt::Key_Space); // "NEW GAME"
-        for (int step = 0; step < 3000 && game()->game().inProgress(); ++step) {
-            if (game()->game().choosingLine()) {
-                for (const int r : kScorableLines)
-                    if (isOpen(m().card.UserScore, r)) {
-                        game()->game().chooseLine(r);
-                        break;
-                    }
-            }
-            game()->game().pressRollDice();
-            settle();
-        }
-        ASSERT_FALSE(game()->game().inProgress());
+        playToTheEnd();
         settle();
         ChildScreen* scores = front();
         QTest::mouseClick(scores->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
