@@ -99,7 +99,7 @@ if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $app_id.desktop"
     # The default screenshot is a game in play; the coach's hint and review are shown.
-    default_shot=$(grep -A3 '<screenshot type="default">' "$metainfo" | grep -o '[^/>]*\.png</image>' || true)
+    default_shot=$(sed -n '/<screenshot type="default">/,/<\/screenshot>/p' "$metainfo" | grep -o '[^/>]*\.png</image>' || true)
     [ "$default_shot" = "choosing.png</image>" ] || fail "the default screenshot is not a game in play: $default_shot"
     for shot in choosing hint review; do
         grep -q "/$shot.png</image>" "$metainfo" || fail "metainfo lacks the screenshot $shot.png"

@@ -13,6 +13,12 @@ void CalcScore(GameScreenModel& m) {
     m.ExtraBonus = scored.extraBonus;
     if (const auto bonusText = scored.message3()) m.Message[3] = *bonusText;
     scored.writeMessage2(m.Message[2]);
+    // The lower lines' messages carry their points; the upper lines' are whole texts.
+    static constexpr const char* kLowerLineMessages[] = {"score.line.10", "score.line.11", "score.line.12",
+                                                         "score.line.13", "score.line.14", "score.line.15",
+                                                         "score.line.16"};
+    if (m.SelectedLine >= 10 && m.SelectedLine <= 16)
+        m.MessageNumber[2] = {m.Message[2], kLowerLineMessages[m.SelectedLine - 10], scored.lineScore};
     m.CardWork = scored.column;
     (human ? m.card.UserScore : m.card.PCScore) = scored.column;
 }

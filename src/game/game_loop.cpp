@@ -93,11 +93,13 @@ Task<> Game::whogoesfirst(bool resumed) {
         co_await m_scheduler.until([this] { return m_model.RollClicked; });
 
         m.Message[2] = "YOU ROLLED " + N(m.DiceValue[1]);
+        m.MessageNumber[2] = {m.Message[2], "msg.you_rolled", m.DiceValue[1]};
         m.Message[3] = "PC'S TURN";
         m.Message[4] = "";
         co_await pause(1.0);
         co_await RollOneDie(3);
         m.Message[3] = "PC ROLLED " + N(m.DiceValue[3]);
+        m.MessageNumber[3] = {m.Message[3], "msg.pc_rolled", m.DiceValue[3]};
         if (m.DiceValue[3] > m.DiceValue[1]) {
             m.FirstPlayer = Side::PC;
             m.Message[4] = "PC WILL GO FIRST";

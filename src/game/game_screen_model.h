@@ -53,6 +53,15 @@ struct GameScreenModel {
     // --- elements -------------------------------------------------------------------------
     Scorecard card;
     Arr1<std::string, kMessages> Message{};
+    // What a message line with a number in it says, for a screen that words the line in the
+    // player's language: the line as written, its entry in the message catalogue, the number.
+    // A line that no longer reads `text` has moved on, and is worded by its text alone.
+    struct NumberedMessage {
+        std::string text;
+        const char* id = nullptr;
+        int number = 0;
+    };
+    Arr1<NumberedMessage, kMessages> MessageNumber{};
     Arr1<Picture, kDice> Dice{};
     Arr1<bool, kDice> Held{}; // a die is held exactly while its "HELD" label is shown
     Arr1<Button, kDice> Hold{};

@@ -177,6 +177,7 @@ Task<> HighScores::UpdateScores() {
     // computer's winning entry included.
     if (table.lastValue() < m_user) {
         NameLabel = "You have a New High Score of " + m_userFinal + ". Type your name then click OK.";
+        NameLabelTotal = m_userFinal;
         promptVisible = true;
         NameBox = m_program.LastEnteredName;
         giveFocus(ScoresFocus::NameBox);
@@ -291,7 +292,7 @@ void HighScores::takeNameAsReturnWould() {
     if (NameEntered) return;
     m_confirmedName = NameBox;
     if (m_confirmedName.empty()) {
-        m_confirmedName = m_program.LastEnteredName.empty() ? "YOU" : m_program.LastEnteredName;
+        m_confirmedName = m_program.LastEnteredName.empty() ? DefaultName : m_program.LastEnteredName;
         m_nameTyped = false;
     }
 }

@@ -53,6 +53,10 @@ public:
     ScoreTable table;           // MeGamesWon, PCGamesWon and NameList/DateList/ScoreList(0..15)
     bool promptVisible = false; // NameLabel, NameBox and OKButton are shown and hidden together
     std::string NameLabel;
+    std::string NameLabelTotal; // the total NameLabel names, for a view that words the prompt itself
+    // The name entered when the player leaves the box empty: the heading of the player's column,
+    // in the language the view speaks.
+    std::string DefaultName = "YOU";
     std::string NameBox; // the typed name; the view writes it back as the user types
     ScoresFocus focus = ScoresFocus::ReturnButton;
     int focusRequests = 0; // bumped at every focus move, so a repeated move is seen too

@@ -6,6 +6,7 @@
 #include "shell/logo.h"
 #include "shell/product.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -64,7 +65,7 @@ const QColor& kFrameFace = palette::kSilver;
 
 frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
     setObjectName("frmAbout");
-    setAccessibleName(QStringLiteral("About"));
+    setAccessibleName(QCoreApplication::translate("frmAbout", "About", "about.a.screen"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kFrameFace);
     setPalette(palette);
@@ -75,7 +76,7 @@ frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
 
     picIcon = new QLabel(client);
     picIcon->setObjectName("picIcon");
-    picIcon->setAccessibleName(QStringLiteral("Quintabble icon"));
+    picIcon->setAccessibleName(QCoreApplication::translate("frmAbout", "Quintabble icon", "about.a.icon"));
     picIcon->setGeometry(rectTw(120, 120, 480, 480));
     picIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
@@ -83,20 +84,24 @@ frmAbout::frmAbout(QWidget* parent) : ChildScreen(parent, Placement::AboutBox) {
                              palette::kRed);
     lblTitle->setObjectName("lblTitle");
 
-    lblVersion = ui::makeLabel(client, QString::fromStdString("Version " + versionNumbers()),
+    lblVersion = ui::makeLabel(client,
+                               QCoreApplication::translate("frmAbout", "Version %1", "about.version")
+                                   .arg(QString::fromStdString(versionNumbers())),
                                rectTw(1920, 960, 1680, 345), ui::serif(14.25, ui::Plain));
     lblVersion->setObjectName("lblVersion");
 
-    lblDescription = ui::makeLabel(client, QStringLiteral("from ") + kCompanyName, rectTw(1080, 1440, 3360, 450),
-                                   ui::serif(15.75, ui::Bold));
+    lblDescription =
+        ui::makeLabel(client, QCoreApplication::translate("frmAbout", "from %1", "about.from").arg(kCompanyName),
+                      rectTw(1080, 1440, 3360, 450), ui::serif(15.75, ui::Bold));
     lblDescription->setObjectName("lblDescription");
 
     // The licence, in the free room left of "OK", beneath the separator.
-    lblLicence = ui::makeLabel(client, QStringLiteral("Free software: GNU GPL 3 or later"),
-                               rectTw(120, 2145, 3000, 345), ui::serif(9, ui::Plain));
+    lblLicence = ui::makeLabel(
+        client, QCoreApplication::translate("frmAbout", "Free software: GNU GPL 3 or later", "about.licence"),
+        rectTw(120, 2145, 3000, 345), ui::serif(9, ui::Plain));
     lblLicence->setObjectName("lblLicence");
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), client);
+    cmdOK = new QPushButton(QCoreApplication::translate("frmAbout", "OK", "about.ok"), client);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(rectTw(3270, 2145, 1470, 345));
     cmdOK->setAutoDefault(true);

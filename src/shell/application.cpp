@@ -4,6 +4,7 @@
 #include "shell/product.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
@@ -231,7 +232,11 @@ frmGame* Application::openGame() {
 bool Application::gameInProgress() const { return m_game && m_game->game().inProgress(); }
 
 void Application::mnuNewGame_Click() {
-    if (gameInProgress() && !m_services.questions.askYesNo(kProduct, "Are you sure you want to start a new game ?"))
+    if (gameInProgress() &&
+        !m_services.questions.askYesNo(
+            kProduct,
+            QCoreApplication::translate("Questions", "Are you sure you want to start a new game ?", "question.new_game")
+                .toStdString()))
         return;
     // The game that was kept goes with it.
     if (m_kept) m_kept->drop();
@@ -267,9 +272,13 @@ void Application::openKeptGame() {
             [this, failure] {
                 if (m_keepFailureTold || m_ended) return;
                 m_keepFailureTold = true;
-                m_services.questions.tell(kProduct, "The game in progress cannot be kept, so it will be lost if "
-                                                    "the program ends before it does:\n" +
-                                                        failure);
+                m_services.questions.tell(
+                    kProduct, QCoreApplication::translate("Questions",
+                                                          "The game in progress cannot be kept, so it will be lost "
+                                                          "if the program ends before it does:\n%1",
+                                                          "kept.write_failed")
+                                  .arg(QString::fromStdString(failure))
+                                  .toStdString());
             },
             Qt::QueuedConnection);
     };
@@ -278,9 +287,12 @@ void Application::openKeptGame() {
         m_kept.reset();
         m_keptNotice =
             problem.failure == LockFile::Failure::Busy
-                ? QStringLiteral("Another Quintabble is running: its game in progress stays with it, and games "
-                                 "played here are not kept.")
-                : QStringLiteral("Games in progress cannot be kept in %1 (%2).")
+                ? QCoreApplication::translate("frmSplash",
+                                              "Another Quintabble is running: its game in progress stays with it, "
+                                              "and games played here are not kept.",
+                                              "kept.busy")
+                : QCoreApplication::translate("frmSplash", "Games in progress cannot be kept in %1 (%2).",
+                                              "kept.cannot_keep")
                       .arg(QFile::decodeName(m_services.keptGameFolder.c_str()),
                            QString::fromStdString(problem.detail));
         return;
@@ -288,12 +300,17 @@ void Application::openKeptGame() {
     KeptGame::Found found = m_kept->find();
     if (found.unreadable) {
         const QString why = found.status == KeptGameRead::Status::UnknownVersion
-                                ? QStringLiteral("it was kept by another version of Quintabble")
-                                : QStringLiteral("the file is damaged");
+                                ? QCoreApplication::translate(
+                                      "frmSplash", "it was kept by another version of Quintabble", "kept.why.version")
+                                : QCoreApplication::translate("frmSplash", "the file is damaged", "kept.why.damaged");
         m_keptNotice = found.setAsideAs.empty()
-                           ? QStringLiteral("The game left last time cannot be continued: %1.").arg(why)
-                           : QStringLiteral("The game left last time cannot be continued: %1. It was set aside as "
-                                            "\"%2\".")
+                           ? QCoreApplication::translate(
+                                 "frmSplash", "The game left last time cannot be continued: %1.", "kept.unreadable")
+                                 .arg(why)
+                           : QCoreApplication::translate("frmSplash",
+                                                         "The game left last time cannot be continued: %1. It was set "
+                                                         "aside as \"%2\".",
+                                                         "kept.set_aside")
                                  .arg(why, QFile::decodeName(found.setAsideAs.filename().c_str()));
         return;
     }
@@ -301,12 +318,15 @@ void Application::openKeptGame() {
     m_keptGame = std::move(found.game);
     const GameState& game = *m_keptGame;
     const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(game.takenAt), QLocale::ShortFormat);
-    const QString where = game.round == 0 ? QStringLiteral("before its first round")
-                                          : QStringLiteral("in round %1 of 13").arg(game.round);
-    m_keptNotice = QStringLiteral("A game left %1 on %2 is kept: you %3, PC %4.")
-                       .arg(where, when)
-                       .arg(game.userTotal())
-                       .arg(game.pcTotal());
+    const QString where =
+        game.round == 0
+            ? QCoreApplication::translate("frmSplash", "before its first round", "kept.where.start")
+            : QCoreApplication::translate("frmSplash", "in round %1 of 13", "kept.where.round").arg(game.round);
+    m_keptNotice =
+        QCoreApplication::translate("frmSplash", "A game left %1 on %2 is kept: you %3, PC %4.", "kept.notice")
+            .arg(where, when)
+            .arg(game.userTotal())
+            .arg(game.pcTotal());
 }
 
 frmGame* Application::continueKeptGame() {
@@ -329,7 +349,10 @@ void Application::leaveKeptGame() {
 
 void Application::mnuExit_Click() {
     if (gameInProgress() &&
-        !m_services.questions.askYesNo(kProduct, std::string("Are you sure you want to leave ") + kProduct + "  ?"))
+        !m_services.questions.askYesNo(
+            kProduct,
+            QCoreApplication::translate("Questions", "Are you sure you want to leave Quintabble  ?", "question.exit")
+                .toStdString()))
         return;
     m_window.close();
 }

@@ -5,6 +5,7 @@
 #include "shell/logo.h"
 #include "shell/product.h"
 
+#include <QCoreApplication>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -137,118 +138,187 @@ void writeInstructions(QTextDocument& document, qreal devicePixelRatio) {
                              dieFaceImage(face, ui::px(kDieFaceTwips), devicePixelRatio));
 
     Writer w(document);
-    w.heading(QStringLiteral("Instructions for Quintabble"), Heading::Title);
+    w.heading(QCoreApplication::translate("Instructions", "Instructions for Quintabble", "instr.title"),
+              Heading::Title);
 
-    w.heading(QStringLiteral("Object of the Game"), Heading::Section);
-    w.body(QStringLiteral("The object of Quintabble is to finish the game with a higher score than the PC. "
-                          "You and the PC play the same thirteen rounds, and whoever has the higher score at "
-                          "the end wins."));
+    w.heading(QCoreApplication::translate("Instructions", "Object of the Game", "instr.object.h"), Heading::Section);
+    w.body(
+        QCoreApplication::translate("Instructions",
+                                    "The object of Quintabble is to finish the game with a higher score than the PC. "
+                                    "You and the PC play the same thirteen rounds, and whoever has the higher score at "
+                                    "the end wins.",
+                                    "instr.object.1"));
 
-    w.heading(QStringLiteral("Game Summary"), Heading::Section);
-    w.body(QStringLiteral("A game of Quintabble lasts 13 rounds. In every round each player takes one turn: "
-                          "the player rolls five dice up to three times and then scores the roll on one of the "
-                          "13 lines of the scorecard."));
-    w.body(QStringLiteral("Each line can be scored only once. As the game goes on you may find that your dice "
-                          "fit none of your open lines, and then you have to take a zero on one of them. The "
-                          "game ends when both players have scored all 13 of their lines."));
+    w.heading(QCoreApplication::translate("Instructions", "Game Summary", "instr.summary.h"), Heading::Section);
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "A game of Quintabble lasts 13 rounds. In every round each player takes one turn: "
+        "the player rolls five dice up to three times and then scores the roll on one of the "
+        "13 lines of the scorecard.",
+        "instr.summary.1"));
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "Each line can be scored only once. As the game goes on you may find that your dice "
+        "fit none of your open lines, and then you have to take a zero on one of them. The "
+        "game ends when both players have scored all 13 of their lines.",
+        "instr.summary.2"));
 
-    w.heading(QStringLiteral("Game Play"), Heading::Section);
-    w.body(QStringLiteral("Press \"NEW GAME\" to begin. To decide who starts, each player rolls one die, and "
-                          "the player with the higher die goes first."));
-    w.body(QStringLiteral("In your turn you may roll the dice up to 3 times. The first roll always rolls all 5 "
-                          "dice. Press the \"Roll Dice\" button to roll."));
-    w.body(QStringLiteral("Before your second and your third roll you can keep any of the dice: press the "
-                          "\"HOLD\" button under a die to hold it. The die is marked \"HELD\" and is not "
-                          "rolled again. Changed your mind? Press the same button, which now reads \"CANCEL\", "
-                          "and the die will be rolled with the others."));
-    w.body(QStringLiteral("If you hold all five dice before your third roll, you still press the roll button "
-                          "to go on. After the third roll the dice are final."));
+    w.heading(QCoreApplication::translate("Instructions", "Game Play", "instr.play.h"), Heading::Section);
+    w.body(
+        QCoreApplication::translate("Instructions",
+                                    "Press \"NEW GAME\" to begin. To decide who starts, each player rolls one die, and "
+                                    "the player with the higher die goes first.",
+                                    "instr.play.1"));
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "In your turn you may roll the dice up to 3 times. The first roll always rolls all 5 "
+        "dice. Press the \"Roll Dice\" button to roll.",
+        "instr.play.2"));
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "Before your second and your third roll you can keep any of the dice: press the "
+        "\"HOLD\" button under a die to hold it. The die is marked \"HELD\" and is not "
+        "rolled again. Changed your mind? Press the same button, which now reads \"CANCEL\", "
+        "and the die will be rolled with the others.",
+        "instr.play.3"));
+    w.body(
+        QCoreApplication::translate("Instructions",
+                                    "If you hold all five dice before your third roll, you still press the roll button "
+                                    "to go on. After the third roll the dice are final.",
+                                    "instr.play.4"));
 
-    w.heading(QStringLiteral("Scoring"), Heading::Section);
-    w.body(QStringLiteral("When you have finished rolling, click the small round button beside a line of your "
-                          "column of the scorecard. The score that your dice make on that line is shown at "
-                          "once, and you may try other lines to see what they would score. When you have "
-                          "found the line you want, press \"Confirm Selection\": the score is fixed and that "
-                          "line is closed for the rest of the game."));
-    w.body(QStringLiteral("You may fill the lines in any order. If your dice fit none of your open lines, you "
-                          "must still choose one, and it scores zero."));
+    w.heading(QCoreApplication::translate("Instructions", "Scoring", "instr.scoring.h"), Heading::Section);
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "When you have finished rolling, click the small round button beside a line of your "
+        "column of the scorecard. The score that your dice make on that line is shown at "
+        "once, and you may try other lines to see what they would score. When you have "
+        "found the line you want, press \"Confirm Selection\": the score is fixed and that "
+        "line is closed for the rest of the game.",
+        "instr.scoring.1"));
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "You may fill the lines in any order. If your dice fit none of your open lines, you "
+        "must still choose one, and it scores zero.",
+        "instr.scoring.2"));
 
-    w.heading(QStringLiteral("Upper Section"), Heading::Part);
-    w.body(QStringLiteral("Each line of the upper section, Ones to Sixes, counts only the dice that show its "
-                          "number. Take this roll:"));
+    w.heading(QCoreApplication::translate("Instructions", "Upper Section", "instr.upper.h"), Heading::Part);
+    w.body(
+        QCoreApplication::translate("Instructions",
+                                    "Each line of the upper section, Ones to Sixes, counts only the dice that show its "
+                                    "number. Take this roll:",
+                                    "instr.upper.1"));
     w.roll({3, 3, 3, 4, 6});
-    w.body(QStringLiteral("It scores 9 on Threes, 0 on Ones, Twos or Fives, 4 on Fours and 6 on Sixes."));
-    w.body(QStringLiteral("If your upper lines add up to 63 points or more, you earn a bonus of 35 points."));
+    w.body(QCoreApplication::translate("Instructions",
+                                       "It scores 9 on Threes, 0 on Ones, Twos or Fives, 4 on Fours and 6 on Sixes.",
+                                       "instr.upper.2"));
+    w.body(QCoreApplication::translate(
+        "Instructions", "If your upper lines add up to 63 points or more, you earn a bonus of 35 points.",
+        "instr.upper.3"));
 
-    w.heading(QStringLiteral("Lower Section"), Heading::Part);
-    w.body(QStringLiteral("The lower section has seven lines, each with a rule of its own:"));
+    w.heading(QCoreApplication::translate("Instructions", "Lower Section", "instr.lower.h"), Heading::Part);
+    w.body(QCoreApplication::translate(
+        "Instructions", "The lower section has seven lines, each with a rule of its own:", "instr.lower.1"));
 
-    w.heading(QStringLiteral("Three of a Kind"), Heading::Line);
-    w.body(QStringLiteral("At least three dice show the same number. The line scores the total of all five "
-                          "dice, so this roll scores 20:"));
+    w.heading(QCoreApplication::translate("Instructions", "Three of a Kind", "instr.kind3.h"), Heading::Line);
+    w.body(
+        QCoreApplication::translate("Instructions",
+                                    "At least three dice show the same number. The line scores the total of all five "
+                                    "dice, so this roll scores 20:",
+                                    "instr.kind3.1"));
     w.roll({3, 3, 3, 5, 6});
 
-    w.heading(QStringLiteral("Four of a Kind"), Heading::Line);
-    w.body(QStringLiteral("At least four dice show the same number. The line scores the total of all five "
-                          "dice, so this roll scores 18:"));
+    w.heading(QCoreApplication::translate("Instructions", "Four of a Kind", "instr.kind4.h"), Heading::Line);
+    w.body(QCoreApplication::translate("Instructions",
+                                       "At least four dice show the same number. The line scores the total of all five "
+                                       "dice, so this roll scores 18:",
+                                       "instr.kind4.1"));
     w.roll({3, 3, 3, 3, 6});
-    w.body(QStringLiteral("A roll like this also meets the rule for Three of a Kind, so you may score it there "
-                          "instead."));
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "A roll like this also meets the rule for Three of a Kind, so you may score it there "
+        "instead.",
+        "instr.kind4.2"));
 
-    w.heading(QStringLiteral("Full House"), Heading::Line);
-    w.body(QStringLiteral("Three dice of one number and two of another. A Full House always scores 25:"));
+    w.heading(QCoreApplication::translate("Instructions", "Full House", "instr.full.h"), Heading::Line);
+    w.body(QCoreApplication::translate(
+        "Instructions", "Three dice of one number and two of another. A Full House always scores 25:", "instr.full.1"));
     w.roll({3, 3, 3, 6, 6});
 
-    w.heading(QStringLiteral("Low Straight"), Heading::Line);
-    w.body(QStringLiteral("Any four numbers in a row. A Low Straight always scores 30:"));
+    w.heading(QCoreApplication::translate("Instructions", "Low Straight", "instr.low.h"), Heading::Line);
+    w.body(QCoreApplication::translate("Instructions",
+                                       "Any four numbers in a row. A Low Straight always scores 30:", "instr.low.1"));
     w.roll({1, 2, 3, 4, 6});
 
-    w.heading(QStringLiteral("High Straight"), Heading::Line);
-    w.body(QStringLiteral("Five numbers in a row. A High Straight always scores 40:"));
+    w.heading(QCoreApplication::translate("Instructions", "High Straight", "instr.high.h"), Heading::Line);
+    w.body(QCoreApplication::translate("Instructions",
+                                       "Five numbers in a row. A High Straight always scores 40:", "instr.high.1"));
     w.roll({1, 2, 3, 4, 5});
-    w.centred(QStringLiteral("or"));
+    w.centred(QCoreApplication::translate("Instructions", "or", "instr.high.or"));
     w.roll({2, 3, 4, 5, 6});
-    w.body(QStringLiteral("A High Straight may also be scored as a Low Straight."));
+    w.body(QCoreApplication::translate("Instructions", "A High Straight may also be scored as a Low Straight.",
+                                       "instr.high.2"));
 
-    w.heading(QStringLiteral("Quintabble"), Heading::Line);
-    w.body(QStringLiteral("All five dice show the same number. A Quintabble always scores 50:"));
+    w.heading(QCoreApplication::translate("Instructions", "Quintabble", "instr.quint.h"), Heading::Line);
+    w.body(QCoreApplication::translate(
+        "Instructions", "All five dice show the same number. A Quintabble always scores 50:", "instr.quint.1"));
     w.roll({3, 3, 3, 3, 3});
-    w.body(QStringLiteral("Once you have scored 50 on the Quintabble line, every further Quintabble you roll "
-                          "earns a bonus of 100 points. You then score it on any other open line that it fits, "
-                          "and it even counts in full as a Low Straight or a High Straight."));
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "Once you have scored 50 on the Quintabble line, every further Quintabble you roll "
+        "earns a bonus of 100 points. You then score it on any other open line that it fits, "
+        "and it even counts in full as a Low Straight or a High Straight.",
+        "instr.quint.2"));
 
-    w.heading(QStringLiteral("Chance"), Heading::Line);
-    w.body(QStringLiteral("Any roll at all: Chance scores the total of all five dice. It is the one place for a "
-                          "roll that fits nowhere else. This roll scores 15:"));
+    w.heading(QCoreApplication::translate("Instructions", "Chance", "instr.chance.h"), Heading::Line);
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "Any roll at all: Chance scores the total of all five dice. It is the one place for a "
+        "roll that fits nowhere else. This roll scores 15:",
+        "instr.chance.1"));
     w.roll({1, 2, 2, 4, 6});
 
-    w.heading(QStringLiteral("End of the Game"), Heading::Section);
-    w.body(QStringLiteral("When both players have scored all 13 lines, the higher score wins and the "
-                          "high-score table is shown. If your score is higher than the lowest score in the "
-                          "table, you are invited to enter your name."));
-
-    w.heading(QStringLiteral("Hint and Game Review"), Heading::Section);
-    w.body(QStringLiteral("In your turn the Game menu's Hint (or the key H) marks the dice worth keeping, or "
-                          "the line worth scoring, and shows beneath the scorecard the best choices with the "
-                          "final total each can be expected to reach. It only advises: nothing is held or "
-                          "chosen for you, and the marks stay until the dice or your holds change."));
-    w.body(QStringLiteral("When a game ends, the Game Review shows each of your turns beside the best play with "
-                          "the dice you really rolled, what each choice cost in expected points, and a chart of "
-                          "your expected final total through the game. The Game menu opens it again."));
-
-    w.heading(QStringLiteral("Keys"), Heading::Section);
+    w.heading(QCoreApplication::translate("Instructions", "End of the Game", "instr.end.h"), Heading::Section);
     w.body(
-        QStringLiteral("The whole game plays from the keyboard. Enter or the space bar presses the button "
-                       "with the focus: \"Roll Dice\", \"Confirm Selection\", \"NEW GAME\". The keys 1 to 5 "
-                       "hold a die or let it go. When you choose a line, the arrow keys go from one open "
-                       "line to the next, showing what each would score, and Enter confirms. H asks for a "
-                       "hint, Ctrl+N starts a new game, F1 opens these instructions, and F10 (or Alt+G and "
-                       "Alt+H) opens the menus. Tab goes from control to control; in these instructions the arrow keys "
-                       "move through the text."));
-    w.body(QStringLiteral("With a screen reader such as Orca you hear every roll's dice, the game's messages as "
-                          "they change, the PC's rolls and the dice it keeps, each line's score as you move "
-                          "over the lines, the hint, and the result. The Options screen sets the game's pace: "
-                          "normal, fast, or the PC's turn at once."));
+        QCoreApplication::translate("Instructions",
+                                    "When both players have scored all 13 lines, the higher score wins and the "
+                                    "high-score table is shown. If your score is higher than the lowest score in the "
+                                    "table, you are invited to enter your name.",
+                                    "instr.end.1"));
+
+    w.heading(QCoreApplication::translate("Instructions", "Hint and Game Review", "instr.coach.h"), Heading::Section);
+    w.body(
+        QCoreApplication::translate("Instructions",
+                                    "In your turn the Game menu's Hint (or the key H) marks the dice worth keeping, or "
+                                    "the line worth scoring, and shows beneath the scorecard the best choices with the "
+                                    "final total each can be expected to reach. It only advises: nothing is held or "
+                                    "chosen for you, and the marks stay until the dice or your holds change.",
+                                    "instr.coach.1"));
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "When a game ends, the Game Review shows each of your turns beside the best play with "
+        "the dice you really rolled, what each choice cost in expected points, and a chart of "
+        "your expected final total through the game. The Game menu opens it again.",
+        "instr.coach.2"));
+
+    w.heading(QCoreApplication::translate("Instructions", "Keys", "instr.keys.h"), Heading::Section);
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "The whole game plays from the keyboard. Enter or the space bar presses the button "
+        "with the focus: \"Roll Dice\", \"Confirm Selection\", \"NEW GAME\". The keys 1 to 5 "
+        "hold a die or let it go. When you choose a line, the arrow keys go from one open "
+        "line to the next, showing what each would score, and Enter confirms. H asks for a "
+        "hint, Ctrl+N starts a new game, F1 opens these instructions, and F10 (or Alt+G and "
+        "Alt+H) opens the menus. Tab goes from control to control; in these instructions the arrow keys "
+        "move through the text.",
+        "instr.keys.1"));
+    w.body(QCoreApplication::translate(
+        "Instructions",
+        "With a screen reader such as Orca you hear every roll's dice, the game's messages as "
+        "they change, the PC's rolls and the dice it keeps, each line's score as you move "
+        "over the lines, the hint, and the result. The Options screen sets the game's pace: "
+        "normal, fast, or the PC's turn at once.",
+        "instr.keys.2"));
 }
 
 } // namespace quintabble

@@ -12,6 +12,7 @@
 #include "shell/command_line.h"
 #include "shell/program_files.h"
 #include "shell/termination.h"
+#include "shell/translations.h"
 #include "shell/window_scale.h"
 
 #include <QApplication>
@@ -104,6 +105,9 @@ int main(int argc, char** argv) {
     // program, which is loaded (on a thread of its own) by this first request. Never looked for in
     // the current folder: without a program directory there is no sound.
     const std::filesystem::path programDir = programDirectory();
+    // The texts in the desktop's language, from the translations that come with the program.
+    Translations translations;
+    if (!programDir.empty()) translations.use(QLocale::system(), translationsFolder(programDir));
     LoadedSoundOutput output(programDir.empty() ? std::filesystem::path() : programDir / kSoundModuleFile,
                              programDir.empty() ? std::filesystem::path() : soundsFolder(programDir));
     output.preload(sounds::Title.name());

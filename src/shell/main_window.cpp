@@ -74,31 +74,41 @@ void frmMain::buildMenu() {
     // Every menu and item has an access key (the letter after "&", underlined; none used twice in
     // one menu); the desktop's own shortcuts for a new game, leaving and the instructions run the
     // very item, question and all.
-    QMenu* game = menuBar()->addMenu("&Game");
+    QMenu* game = menuBar()->addMenu(QCoreApplication::translate("frmMain", "&Game", "menu.game"));
     game->setObjectName("mnuGame");
-    auto add = [this](QMenu* menu, const QString& caption, const char* name, auto slot,
+    // The items' captions in the player's language: each is the source and the comment of its
+    // translation.
+    struct Caption {
+        const char* source;
+        const char* comment;
+    };
+    auto add = [this](QMenu* menu, Caption caption, const char* name, auto slot,
                       QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey) {
-        QAction* action = menu->addAction(caption);
+        QAction* action = menu->addAction(QCoreApplication::translate("frmMain", caption.source, caption.comment));
         action->setObjectName(name);
         if (shortcut != QKeySequence::UnknownKey) action->setShortcuts(shortcut);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add(game, "&New Game", "mnuNewGame", &frmMain::newGameChosen, QKeySequence::New);
-    add(game, "High &Scores", "mnuScores", &frmMain::scoresChosen);
-    add(game, QCoreApplication::translate("frmStatistics", "Statis&tics"), "mnuStatistics", &frmMain::statisticsChosen);
-    add(game, "&Options", "mnuOptions", &frmMain::optionsChosen);
+    add(game, QT_TRANSLATE_NOOP3("frmMain", "&New Game", "menu.new_game"), "mnuNewGame", &frmMain::newGameChosen,
+        QKeySequence::New);
+    add(game, QT_TRANSLATE_NOOP3("frmMain", "High &Scores", "menu.scores"), "mnuScores", &frmMain::scoresChosen);
+    add(game, QT_TRANSLATE_NOOP3("frmMain", "Statis&tics", "menu.statistics"), "mnuStatistics",
+        &frmMain::statisticsChosen);
+    add(game, QT_TRANSLATE_NOOP3("frmMain", "&Options", "menu.options"), "mnuOptions", &frmMain::optionsChosen);
     // The coach: a hint in the player's turn (also the key H), and the review of the last game.
-    m_hintItem = add(game, "&Hint", "mnuHint", &frmMain::hintChosen);
+    m_hintItem = add(game, QT_TRANSLATE_NOOP3("frmMain", "&Hint", "menu.hint"), "mnuHint", &frmMain::hintChosen);
     m_hintItem->setShortcut(Qt::Key_H);
-    m_reviewItem = add(game, "Game &Review", "mnuReview", &frmMain::reviewChosen);
+    m_reviewItem =
+        add(game, QT_TRANSLATE_NOOP3("frmMain", "Game &Review", "menu.review"), "mnuReview", &frmMain::reviewChosen);
     enableCoachItems(false, false);
-    add(game, "E&xit", "mnuExit", &frmMain::exitChosen, QKeySequence::Quit);
-    QMenu* help = menuBar()->addMenu("&Help");
+    add(game, QT_TRANSLATE_NOOP3("frmMain", "E&xit", "menu.exit"), "mnuExit", &frmMain::exitChosen, QKeySequence::Quit);
+    QMenu* help = menuBar()->addMenu(QCoreApplication::translate("frmMain", "&Help", "menu.help"));
     help->setObjectName("mnuHelp");
-    add(help, "&Instructions", "mnuInstr", &frmMain::instructionsChosen, QKeySequence::HelpContents);
-    add(help, "&Support", "Support", &frmMain::supportChosen);
-    add(help, "&About", "mnuAbout", &frmMain::aboutChosen);
+    add(help, QT_TRANSLATE_NOOP3("frmMain", "&Instructions", "menu.instructions"), "mnuInstr",
+        &frmMain::instructionsChosen, QKeySequence::HelpContents);
+    add(help, QT_TRANSLATE_NOOP3("frmMain", "&Support", "menu.support"), "Support", &frmMain::supportChosen);
+    add(help, QT_TRANSLATE_NOOP3("frmMain", "&About", "menu.about"), "mnuAbout", &frmMain::aboutChosen);
 
     // F10 opens the menu bar at its first menu; the arrow keys go on from there.
     auto* menuKey = new QAction(this);

@@ -8,6 +8,7 @@
 #include "shell/product.h"
 #include "shell/window_scale.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,17 +51,18 @@ Pace savedPace(SettingsStore& settings) { return paceNamed(settings.get(kProduct
 frmOptions::frmOptions(QWidget* parent, Sound& sound, ProgramState& program, SettingsStore& settings, int runningScale)
     : ChildScreen(parent), m_sound(sound), m_program(program), m_settings(settings), m_runningScale(runningScale) {
     setObjectName("frmOptions");
-    setAccessibleName(QStringLiteral("Options"));
+    setAccessibleName(QCoreApplication::translate("frmOptions", "Options", "options.a.screen"));
 
-    QLabel* title = ui::makeLabel(this, QStringLiteral("Options"), rectTw(2520, 480, 4440, 840),
-                                  ui::serif(36, ui::Bold | ui::Italic), palette::kRed, Qt::AlignCenter);
+    QLabel* title = ui::makeLabel(this, QCoreApplication::translate("frmOptions", "Options", "options.title"),
+                                  rectTw(2520, 480, 4440, 840), ui::serif(36, ui::Bold | ui::Italic), palette::kRed,
+                                  Qt::AlignCenter);
     title->setObjectName("lblTitle");
 
     buildSound();
     buildPace();
     buildSizeChoice();
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(QCoreApplication::translate("frmOptions", "OK", "options.ok"), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(rectTw(3990, 5400, 1500, 345));
     cmdOK->setAutoDefault(true);
@@ -68,10 +70,12 @@ frmOptions::frmOptions(QWidget* parent, Sound& sound, ProgramState& program, Set
 }
 
 void frmOptions::buildSound() {
-    auto* group = new OptionGroup(this, QStringLiteral("Sound"), 0);
+    auto* group = new OptionGroup(this, QCoreApplication::translate("frmOptions", "Sound", "options.sound"), 0);
     group->setObjectName("fraSound");
-    Option1[0] = group->add(QStringLiteral("Sounds Off"), Qt::black, QStringLiteral("Option1_0"));
-    Option1[1] = group->add(QStringLiteral("Sounds On"), palette::kGreen, QStringLiteral("Option1_1"));
+    Option1[0] = group->add(QCoreApplication::translate("frmOptions", "Sounds Off", "options.sound_off"), Qt::black,
+                            QStringLiteral("Option1_0"));
+    Option1[1] = group->add(QCoreApplication::translate("frmOptions", "Sounds On", "options.sound_on"), palette::kGreen,
+                            QStringLiteral("Option1_1"));
     Option1[m_sound.SoundOn ? 1 : 0]->setChecked(true);
     connect(Option1[0], &QRadioButton::toggled, this, [this](bool on) {
         if (on) m_sound.SoundOn = false;
@@ -83,22 +87,27 @@ void frmOptions::buildSound() {
 
 void frmOptions::buildPace() {
     // The game's pace: kept in the settings, taken up by the game at its next pause.
-    auto* group = new OptionGroup(this, QStringLiteral("Game pace"), 1);
+    auto* group = new OptionGroup(this, QCoreApplication::translate("frmOptions", "Game pace", "options.pace"), 1);
     group->setObjectName("fraPace");
     const struct {
         Pace pace;
-        const char* caption;
-        const char* description;
+        QString caption;
+        QString description;
     } paces[] = {
-        {Pace::Normal, "Normal", "every pause and animation as long as the game was made with"},
-        {Pace::Fast, "Fast", "every pause and animation at a quarter"},
-        {Pace::Instant, "Instant PC", "the PC's turn shown at once, the rest fast"},
+        {Pace::Normal, QCoreApplication::translate("frmOptions", "Normal", "options.pace.normal"),
+         QCoreApplication::translate("frmOptions", "every pause and animation as long as the game was made with",
+                                     "options.pace.normal_d")},
+        {Pace::Fast, QCoreApplication::translate("frmOptions", "Fast", "options.pace.fast"),
+         QCoreApplication::translate("frmOptions", "every pause and animation at a quarter", "options.pace.fast_d")},
+        {Pace::Instant, QCoreApplication::translate("frmOptions", "Instant PC", "options.pace.instant"),
+         QCoreApplication::translate("frmOptions", "the PC's turn shown at once, the rest fast",
+                                     "options.pace.instant_d")},
     };
     for (const auto& [pace, caption, description] : paces) {
-        QRadioButton* option =
-            group->add(QLatin1String(caption), Qt::black, QStringLiteral("optPace_%1").arg(paceName(pace).data()));
-        option->setAccessibleDescription(QLatin1String(description));
-        option->setToolTip(QStringLiteral("%1: %2").arg(QLatin1String(caption), QLatin1String(description)));
+        QRadioButton* option = group->add(caption, Qt::black, QStringLiteral("optPace_%1").arg(paceName(pace).data()));
+        option->setAccessibleDescription(description);
+        option->setToolTip(
+            QCoreApplication::translate("frmOptions", "%1: %2", "options.pace.tooltip").arg(caption, description));
         m_pace[static_cast<std::size_t>(pace)] = option;
     }
     m_pace[static_cast<std::size_t>(m_program.pace)]->setChecked(true);
@@ -114,16 +123,21 @@ void frmOptions::buildPace() {
 void frmOptions::buildSizeChoice() {
     // The size of the whole window: kept in the settings at once, taken up by the toolkit when the
     // program next starts; until then a note beneath the groups says so.
-    auto* group = new OptionGroup(this, QStringLiteral("Window size"), 2);
+    auto* group = new OptionGroup(this, QCoreApplication::translate("frmOptions", "Window size", "options.size"), 2);
     group->setObjectName("fraSize");
-    auto* note = ui::makeLabel(this, QStringLiteral("The new size shows when Quintabble next starts."),
-                               rectTw(840, 4680, 7800, 300), ui::serif(11.25, ui::Italic), Qt::black, Qt::AlignCenter);
+    auto* note =
+        ui::makeLabel(this,
+                      QCoreApplication::translate("frmOptions", "The new size shows when Quintabble next starts.",
+                                                  "options.size.note"),
+                      rectTw(840, 4680, 7800, 300), ui::serif(11.25, ui::Italic), Qt::black, Qt::AlignCenter);
     note->setObjectName("lblSizeNote");
     const int chosen = savedWindowScale(m_settings);
     for (const int percent : kWindowScales) {
         QRadioButton* option =
-            group->add(QStringLiteral("%1 %").arg(percent), Qt::black, QStringLiteral("optSize_%1").arg(percent));
-        option->setAccessibleName(QStringLiteral("Window size %1 %").arg(percent));
+            group->add(QCoreApplication::translate("frmOptions", "%1 %", "options.size.option").arg(percent), Qt::black,
+                       QStringLiteral("optSize_%1").arg(percent));
+        option->setAccessibleName(
+            QCoreApplication::translate("frmOptions", "Window size %1 %", "options.size.a").arg(percent));
         option->setFont(ui::serif(14.25, ui::Bold | ui::Italic)); // four to a group, where the others have two or three
         option->setChecked(percent == chosen);
         connect(option, &QRadioButton::toggled, this, [this, note, percent](bool on) {

@@ -10,4 +10,10 @@ std::filesystem::path soundsFolder(const std::filesystem::path& programDir) {
     return programDir / "sounds";
 }
 
+std::filesystem::path translationsFolder(const std::filesystem::path& programDir) {
+    if (ScoreFileLocation::isInstalled(programDir))
+        return (programDir / QUINTABBLE_INSTALLED_TRANSLATIONS).lexically_normal();
+    return programDir / "translations";
+}
+
 } // namespace quintabble

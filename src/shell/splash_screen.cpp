@@ -8,6 +8,7 @@
 #include "shell/product.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,7 @@ QLabel* makeSizingLabel(QWidget* parent, const QString& text, int left, int top,
 
 frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sound(sound) {
     setObjectName("frmSplash");
-    setAccessibleName(QStringLiteral("Title"));
+    setAccessibleName(QCoreApplication::translate("frmSplash", "Title", "title.a.screen"));
     setFont(ui::serif(12, ui::Bold));
 
     fraMainFrame = new QFrame(this);
@@ -41,15 +42,16 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
 
     picLogo = new ui::PictureLabel(fraMainFrame);
     picLogo->setObjectName("picLogo");
-    picLogo->setAccessibleName(QStringLiteral("Logo: five dice"));
+    picLogo->setAccessibleName(QCoreApplication::translate("frmSplash", "Logo: five dice", "title.a.logo"));
     picLogo->setGeometry(rectTw(120, 240, 1920, 1920));
     picLogo->setPixmap(logoPixmap(devicePixelRatioF()));
 
     lblCompanyProduct = makeSizingLabel(fraMainFrame, kCompanyName, 3960, 360, ui::serif(24, ui::Bold), Qt::black);
     lblCompanyProduct->setObjectName("lblCompanyProduct");
 
-    lblWarning = ui::makeLabel(fraMainFrame, QStringLiteral("presents"), rectTw(4920, 1080, 1935, 675),
-                               ui::serif(24, ui::Bold | ui::Italic), Qt::black, Qt::AlignCenter);
+    lblWarning =
+        ui::makeLabel(fraMainFrame, QCoreApplication::translate("frmSplash", "presents", "title.presents"),
+                      rectTw(4920, 1080, 1935, 675), ui::serif(24, ui::Bold | ui::Italic), Qt::black, Qt::AlignCenter);
     lblWarning->setObjectName("lblWarning");
 
     lblProductName =
@@ -58,18 +60,23 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
 
     struct ButtonSpec {
         const char* name;
-        const char* text;
+        struct {
+            const char* source;
+            const char* comment;
+        } text;
         int left;
         void (frmSplash::*request)();
     };
     const ButtonSpec buttons[] = {
-        {"cmdInstructions", "Instructions", 120, &frmSplash::instructionsRequested},
-        {"cmdPlay", "Play Game", 2445, nullptr},
-        {"cmdScores", "Scores", 4770, &frmSplash::scoresRequested},
-        {"cmdExit", "Exit", 7095, &frmSplash::exitRequested},
+        {"cmdInstructions", QT_TRANSLATE_NOOP3("frmSplash", "Instructions", "title.instructions"), 120,
+         &frmSplash::instructionsRequested},
+        {"cmdPlay", QT_TRANSLATE_NOOP3("frmSplash", "Play Game", "title.play"), 2445, nullptr},
+        {"cmdScores", QT_TRANSLATE_NOOP3("frmSplash", "Scores", "title.scores"), 4770, &frmSplash::scoresRequested},
+        {"cmdExit", QT_TRANSLATE_NOOP3("frmSplash", "Exit", "title.exit"), 7095, &frmSplash::exitRequested},
     };
     for (const ButtonSpec& spec : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
+        auto* button =
+            new QPushButton(QCoreApplication::translate("frmSplash", spec.text.source, spec.text.comment), this);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setGeometry(rectTw(spec.left, 4680, 2250, 1215));
         button->setFont(ui::serif(15.75, ui::Bold));
@@ -91,15 +98,14 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
     m_notice->setObjectName("lblKeptGame");
     m_notice->setWordWrap(true);
     m_notice->hide();
-    const struct {
-        const char* name;
-        const char* text;
-        int left;
-        void (frmSplash::*request)();
-    } keptButtons[] = {{"cmdContinue", "&Continue Game", 2445, &frmSplash::continueRequested},
-                       {"cmdLeave", "&Leave Game", 4770, &frmSplash::leaveRequested}};
-    for (const auto& spec : keptButtons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), fraMainFrame);
+    const ButtonSpec keptButtons[] = {
+        {"cmdContinue", QT_TRANSLATE_NOOP3("frmSplash", "&Continue Game", "title.continue"), 2445,
+         &frmSplash::continueRequested},
+        {"cmdLeave", QT_TRANSLATE_NOOP3("frmSplash", "&Leave Game", "title.leave"), 4770, &frmSplash::leaveRequested},
+    };
+    for (const ButtonSpec& spec : keptButtons) {
+        auto* button = new QPushButton(QCoreApplication::translate("frmSplash", spec.text.source, spec.text.comment),
+                                       fraMainFrame);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setGeometry(rectTw(spec.left - 120, 3720, 2250, 600));
         button->setFont(ui::serif(12, ui::Bold));
@@ -108,10 +114,12 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
         connect(button, &QPushButton::clicked, this, spec.request);
         (spec.request == &frmSplash::continueRequested ? m_continue : m_leave) = button;
     }
-    m_continue->setAccessibleName(QStringLiteral("Continue Game"));
-    m_leave->setAccessibleName(QStringLiteral("Leave Game"));
-    m_continue->setAccessibleDescription(QStringLiteral("Go on with the game left last time"));
-    m_leave->setAccessibleDescription(QStringLiteral("No longer keep the game left last time"));
+    m_continue->setAccessibleName(QCoreApplication::translate("frmSplash", "Continue Game", "title.a.continue"));
+    m_leave->setAccessibleName(QCoreApplication::translate("frmSplash", "Leave Game", "title.a.leave"));
+    m_continue->setAccessibleDescription(
+        QCoreApplication::translate("frmSplash", "Go on with the game left last time", "title.a.continue_what"));
+    m_leave->setAccessibleDescription(
+        QCoreApplication::translate("frmSplash", "No longer keep the game left last time", "title.a.leave_what"));
 }
 
 void frmSplash::offerKeptGame(const QString& summary) {
@@ -146,7 +154,8 @@ void frmSplash::opened() {
         Announcer& announcer = Announcer::of(this);
         announcer.say(m_notice->text());
         if (m_continue->isVisible())
-            announcer.say(QStringLiteral("Continue Game, or Leave Game. Play Game starts a new game."));
+            announcer.say(QCoreApplication::translate(
+                "frmSplash", "Continue Game, or Leave Game. Play Game starts a new game.", "title.a.kept_choice"));
         announcer.flush();
     }
 }

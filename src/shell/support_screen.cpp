@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -97,21 +98,24 @@ QString frmSupport::webSite() { return QStringLiteral(QUINTABBLE_WEB_SITE); }
 
 frmSupport::frmSupport(QWidget* parent, DesktopLauncher& launcher) : ChildScreen(parent), m_launcher(launcher) {
     setObjectName("frmSupport");
-    setAccessibleName(QStringLiteral("Support"));
+    setAccessibleName(QCoreApplication::translate("frmSupport", "Support", "support.a.screen"));
 
     // Every text is centred in one band, 6750 twips wide from the left 1365.
     const auto band = [](int top, int height) { return rectTw(1365, top, 6750, height); };
     const QColor& red = palette::kRed;
     const QFont text = ui::serif(18, ui::Bold);
 
-    ui::makeLabel(this, QStringLiteral("Support"), band(120, 735), ui::serif(27.75, ui::Bold), palette::kGreen,
-                  Qt::AlignCenter)
+    ui::makeLabel(this, QCoreApplication::translate("frmSupport", "Support", "support.heading"), band(120, 735),
+                  ui::serif(27.75, ui::Bold), palette::kGreen, Qt::AlignCenter)
         ->setObjectName("lblHeading");
-    ui::makeLabel(this, QStringLiteral("For All Support Questions"), band(1200, 495), text, red, Qt::AlignCenter)
+    ui::makeLabel(this, QCoreApplication::translate("frmSupport", "For All Support Questions", "support.questions"),
+                  band(1200, 495), text, red, Qt::AlignCenter)
         ->setObjectName("lblQuestions");
-    ui::makeLabel(this, QStringLiteral("Email Us at"), band(1800, 495), text, red, Qt::AlignCenter)
+    ui::makeLabel(this, QCoreApplication::translate("frmSupport", "Email Us at", "support.email_us"), band(1800, 495),
+                  text, red, Qt::AlignCenter)
         ->setObjectName("lblEmailUs");
-    ui::makeLabel(this, QStringLiteral("Or Visit Our Web Site at"), band(3120, 495), text, red, Qt::AlignCenter)
+    ui::makeLabel(this, QCoreApplication::translate("frmSupport", "Or Visit Our Web Site at", "support.visit"),
+                  band(3120, 495), text, red, Qt::AlignCenter)
         ->setObjectName("lblVisit");
 
     const auto makeLink = [&](const QString& address, int top, const char* name) {
@@ -131,13 +135,18 @@ frmSupport::frmSupport(QWidget* parent, DesktopLauncher& launcher) : ChildScreen
     lblWebSite = makeLink(webSite(), 3720, "lblWebSite");
     connect(lblEmail, &LinkLabel::clicked, this, [this] {
         launch(QStringLiteral("mailto:") + supportEmail(),
-               QStringLiteral("The desktop could not open a new e-mail message."), supportEmail());
+               QCoreApplication::translate("Questions", "The desktop could not open a new e-mail message.",
+                                           "support.mail_failed"),
+               supportEmail());
     });
     connect(lblWebSite, &LinkLabel::clicked, this, [this] {
-        launch(webSite(), QStringLiteral("The desktop could not open the web site in a browser."), webSite());
+        launch(webSite(),
+               QCoreApplication::translate("Questions", "The desktop could not open the web site in a browser.",
+                                           "support.web_failed"),
+               webSite());
     });
 
-    cmdOK = new QPushButton(QStringLiteral("Return"), this);
+    cmdOK = new QPushButton(QCoreApplication::translate("frmSupport", "Return", "support.return"), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(rectTw(3960, 4680, 1500, 450));
     cmdOK->setAutoDefault(true);

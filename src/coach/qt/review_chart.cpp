@@ -1,11 +1,12 @@
 #include "coach/qt/review_chart.h"
 
-#include "coach/coach_words.h"
+#include "coach/qt/coach_text.h"
 #include "platform/qt/accessible_role.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/ui_units.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,23 +21,22 @@ namespace {
 const QColor& kLineBlue = palette::kBlue;
 const QColor& kEndOrange = palette::kOrange;
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
 } // namespace
 
 ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
     setObjectName("chtExpected");
     setAccessibleRole(this, QAccessible::Chart);
-    setAccessibleName(QStringLiteral("Chart of your expected final total"));
+    setAccessibleName(QCoreApplication::translate("frmReview", "Chart of your expected final total", "review.a.chart"));
     // Tab reaches it; the arrow keys go from point to point, each one said.
     setFocusPolicy(Qt::TabFocus);
 }
 
 QString ReviewChart::pointText(std::size_t i) const {
     if (i >= m_values.size()) return {};
-    return (i + 1 < m_values.size() ? QStringLiteral("before round %1: %2").arg(i + 1)
-                                    : QStringLiteral("at the end: %2"))
-        .arg(text(coach::expectedText(m_values[i])));
+    return (i + 1 < m_values.size()
+                ? QCoreApplication::translate("frmReview", "before round %1: %2", "review.point.before").arg(i + 1)
+                : QCoreApplication::translate("frmReview", "at the end: %2", "review.point.end"))
+        .arg(coach::expectedNumber(m_values[i]));
 }
 
 void ReviewChart::keyPressEvent(QKeyEvent* event) {
@@ -68,7 +68,7 @@ void ReviewChart::setValues(std::vector<double> values) {
     // A screen reader reads the points as numbers.
     QStringList points;
     for (std::size_t i = 0; i < m_values.size(); ++i) points << pointText(i);
-    setAccessibleDescription(points.join(QStringLiteral("; ")));
+    setAccessibleDescription(points.join(QCoreApplication::translate("frmReview", "; ", "review.point_sep")));
     update();
 }
 
@@ -90,7 +90,8 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     p.setFont(font);
     p.setPen(Qt::black);
     const int lineHeight = QFontMetrics(font).height();
-    p.drawText(QRect(0, 2, width(), lineHeight), Qt::AlignCenter, QStringLiteral("Your expected final total"));
+    p.drawText(QRect(0, 2, width(), lineHeight), Qt::AlignCenter,
+               QCoreApplication::translate("frmReview", "Your expected final total", "review.chart.title"));
     font = ui::sans(7);
     p.setFont(font);
     const QFontMetrics metrics(font);
@@ -127,12 +128,14 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     // Rounds 1, 5, 9 and 13 along the bottom, and the end.
     for (std::size_t i = 0; i < m_values.size(); i += 4) {
         if (i + 1 < m_values.size() && i + 2 >= m_values.size()) continue; // no room beside "end"
-        const QString label = i + 1 < m_values.size() ? QString::number(i + 1) : QStringLiteral("end");
+        const QString label = i + 1 < m_values.size()
+                                  ? QString::number(i + 1)
+                                  : QCoreApplication::translate("frmReview", "end", "review.chart.end");
         p.drawText(QRectF(xOf(i) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter, label);
     }
     if ((m_values.size() - 1) % 4 != 0)
         p.drawText(QRectF(xOf(m_values.size() - 1) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter,
-                   QStringLiteral("end"));
+                   QCoreApplication::translate("frmReview", "end", "review.chart.end"));
 
     QPainterPath path;
     for (std::size_t i = 0; i < m_values.size(); ++i) {

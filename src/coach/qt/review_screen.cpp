@@ -2,13 +2,16 @@
 
 #include "coach/coach_words.h"
 #include "coach/qt/coach_table.h"
-#include "coach/review_words.h"
+#include "coach/qt/coach_text.h"
 #include "platform/qt/accessible_role.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/screen_keys.h"
 #include "platform/qt/ui_units.h"
+#include "scoring/line_scoring.h"
+#include "scoring/row_captions.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,9 +30,69 @@ namespace {
 constexpr int kTurns = 13;
 const QColor& kTitleRed = palette::kRed;
 
+const QString kSeparator = QStringLiteral(" \u203a ");
+
 enum Column { RoundColumn, PlayedColumn, BestColumn, CostColumn, kColumns };
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QString keptWords(const coach::Dice& dice, const coach::Hold& hold) {
+    const std::string faces = coach::keptFaces(dice, hold);
+    return faces.empty() ? QCoreApplication::translate("frmReview", "none", "review.none") : text(faces);
+}
+
+bool allKept(const coach::Hold& hold) {
+    return std::all_of(hold.begin(), hold.end(), [](bool h) { return h; });
+}
+
+DiceValues values(const coach::Dice& dice) {
+    DiceValues v{};
+    std::copy(dice.begin(), dice.end(), v.begin() + 1);
+    return v;
+}
+
+// What the player did: the dice kept after each roll rolled on from, then the line with its
+// points and any bonus the turn earned.
+QString playedWords(const coach::TurnRecord& turn) {
+    QStringList parts;
+    for (std::size_t k = 0; k < turn.holds.size() && k < turn.rolls.size(); ++k)
+        if (!allKept(turn.holds[k])) parts << keptWords(turn.rolls[k], turn.holds[k]);
+    if (turn.line == 0) return parts.join(kSeparator);
+    const ScoredLine scored = scoreLine(turn.before, values(turn.finalDice()), turn.line);
+    QString line = QCoreApplication::translate("frmReview", "%1 %2", "review.line_points")
+                       .arg(coach::rowCaptionText(turn.line))
+                       .arg(scored.lineScore);
+    if (scored.extraBonus)
+        line += QCoreApplication::translate("frmReview", " +%1", "review.plus").arg(scored.extraBonus);
+    if (turn.before[8].empty() && !scored.column[8].empty())
+        line += QCoreApplication::translate("frmReview", " +%1", "review.plus").arg(kUpperBonus);
+    parts << line;
+    return parts.join(kSeparator);
+}
+
+// The best choice at each point where the player chose, each with the dice the player really
+// had there (not a chain of best choices: after the first, the dice are those the player's own
+// keeping brought): the dice worth keeping, or standing and the line; then the line worth scoring
+// with the last roll.
+QString bestWords(const coach::JudgedTurn& turn) {
+    QStringList parts;
+    const coach::JudgedDecision* stood = nullptr;
+    for (const coach::JudgedDecision& d : turn.decisions) {
+        if (d.roll == 3) {
+            // Standing on the same dice already named the line.
+            if (!(stood && stood->dice == d.dice && stood->best.line == d.best.line))
+                parts << coach::rowCaptionText(d.best.line);
+        } else if (allKept(d.best.hold)) {
+            parts << QCoreApplication::translate("frmReview", "stand: %1", "review.stand")
+                         .arg(coach::rowCaptionText(d.best.line));
+            stood = &d;
+        } else {
+            parts << keptWords(d.dice, d.best.hold);
+            stood = nullptr;
+        }
+    }
+    return parts.join(QStringLiteral(" | "));
+}
 
 // A text of the review that Tab reaches: a screen reader reads it when it takes the focus, and a
 // frame shows where the focus is.
@@ -51,6 +114,10 @@ protected:
     }
 };
 
+QString diceWords(const coach::Dice& dice) { return text(coach::keptFaces(dice, {true, true, true, true, true})); }
+
+QString costWords(double cost) { return coach::expectedNumber(std::max(cost, 0.0)); }
+
 } // namespace
 
 // --- the screen ---------------------------------------------------------------------------------
@@ -58,18 +125,22 @@ protected:
 frmReview::frmReview(QWidget* parent, CoachTable& coach, coach::GameRecord record)
     : ChildScreen(parent), m_coach(coach), m_record(std::move(record)) {
     setObjectName("frmReview");
-    setAccessibleName(QStringLiteral("Game Review"));
+    setAccessibleName(QCoreApplication::translate("frmReview", "Game Review", "review.a.screen"));
 
-    QLabel* title = ui::makeLabel(this, QStringLiteral("Game Review"), QRect(8, 2, 616, 32),
-                                  ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
+    QLabel* title =
+        ui::makeLabel(this, QCoreApplication::translate("frmReview", "Game Review", "review.title"),
+                      QRect(8, 2, 616, 32), ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
     title->setObjectName("lblTitle");
 
     m_turns = new QTableWidget(kTurns, kColumns, this);
     m_turns->setObjectName("tblTurns");
-    m_turns->setAccessibleName(QStringLiteral("Your turns"));
+    m_turns->setAccessibleName(QCoreApplication::translate("frmReview", "Your turns", "review.a.turns"));
     m_turns->setGeometry(8, 38, 412, 244);
-    m_turns->setHorizontalHeaderLabels({QStringLiteral("Round"), QStringLiteral("You kept and scored"),
-                                        QStringLiteral("Best with your dice"), QStringLiteral("Cost")});
+    m_turns->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("frmReview", "Round", "review.h.round"),
+         QCoreApplication::translate("frmReview", "You kept and scored", "review.h.played"),
+         QCoreApplication::translate("frmReview", "Best with your dice", "review.h.best"),
+         QCoreApplication::translate("frmReview", "Cost", "review.h.cost")});
     m_turns->verticalHeader()->hide();
     m_turns->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_turns->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -101,7 +172,7 @@ frmReview::frmReview(QWidget* parent, CoachTable& coach, coach::GameRecord recor
     m_totals->setWordWrap(true);
     m_totals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdReturn = new QPushButton(QStringLiteral("Return"), this);
+    cmdReturn = new QPushButton(QCoreApplication::translate("frmReview", "Return", "review.return"), this);
     cmdReturn->setObjectName("cmdReturn");
     cmdReturn->setGeometry(rectTw(3990, 5640, 1500, 405));
     cmdReturn->setAutoDefault(true);
@@ -133,8 +204,7 @@ void frmReview::fillPlays() {
             m_turns->setItem(t, column, item);
         };
         set(RoundColumn, QString::number(t + 1));
-        set(PlayedColumn,
-            t < static_cast<int>(m_record.user.size()) ? text(coach::playedText(m_record.user[t])) : QString());
+        set(PlayedColumn, t < static_cast<int>(m_record.user.size()) ? playedWords(m_record.user[t]) : QString());
         set(BestColumn, QString());
         set(CostColumn, QString());
     }
@@ -181,9 +251,12 @@ void frmReview::judgeWhenReady() {
     if (!table) {
         const double done = m_coach.progress();
         const QString waiting =
-            done > 0 ? QStringLiteral("Working out the best play: %1% done.").arg(static_cast<int>(done * 100))
-                     : QStringLiteral("Working out the best play...");
-        m_totals->setText(waiting + QStringLiteral(" What your play cost follows."));
+            done > 0 ? QCoreApplication::translate("frmReview", "Working out the best play: %1% done.",
+                                                   "review.working.progress")
+                           .arg(static_cast<int>(done * 100))
+                     : QCoreApplication::translate("frmReview", "Working out the best play...", "review.working");
+        m_totals->setText(
+            waiting + QCoreApplication::translate("frmReview", " What your play cost follows.", "review.working.more"));
         m_chart->setWaiting(waiting);
         return;
     }
@@ -194,9 +267,9 @@ void frmReview::judgeWhenReady() {
     for (int t = 0; t < static_cast<int>(m_player->turns.size()); ++t) {
         const coach::JudgedTurn& turn = m_player->turns[t];
         line.push_back(turn.expectedBefore);
-        m_turns->item(t, BestColumn)->setText(text(coach::bestText(turn)));
+        m_turns->item(t, BestColumn)->setText(bestWords(turn));
         QTableWidgetItem* cost = m_turns->item(t, CostColumn);
-        cost->setText(text(coach::costText(turn.cost)));
+        cost->setText(costWords(turn.cost));
         if (turn.cost >= 1) cost->setForeground(kTitleRed);
     }
     line.push_back(static_cast<double>(m_player->finalTotal));
@@ -204,14 +277,19 @@ void frmReview::judgeWhenReady() {
     fitTable();
 
     const long pcTotal = m_record.pc.empty() ? 0 : m_record.pc.back().after[kRows].value();
-    m_verdict = QStringLiteral("Your play cost %1 points against the best play; the PC's rules cost %2.\n\n"
-                               "Final totals: you %3, PC %4.")
-                    .arg(text(coach::costText(m_player->cost)), text(coach::costText(m_computer->cost)))
+    m_verdict = QCoreApplication::translate("frmReview",
+                                            "Your play cost %1 points against the best play; the PC's rules cost "
+                                            "%2.\n\nFinal totals: you %3, PC %4.",
+                                            "review.verdict")
+                    .arg(costWords(m_player->cost), costWords(m_computer->cost))
                     .arg(m_player->finalTotal)
                     .arg(pcTotal);
-    m_totals->setText(m_verdict + QStringLiteral("\n\nA cost is what a choice gave away of the expected final "
-                                                 "total. Best with your dice: after each of your rolls, the best "
-                                                 "keep with the dice you really rolled, then the best line."));
+    m_totals->setText(m_verdict + QCoreApplication::translate("frmReview",
+                                                              "\n\nA cost is what a choice gave away of the expected "
+                                                              "final total. Best with your dice: after each of your "
+                                                              "rolls, the best keep with the dice you really rolled, "
+                                                              "then the best line.",
+                                                              "review.explain"));
     showDetails(m_shownTurn);
     sayVerdict();
 }
@@ -226,7 +304,8 @@ void frmReview::sayVerdict() {
     // Once, when the review is in front with its verdict.
     if (m_verdictSaid || m_verdict.isEmpty() || !inFront() || !isVisible()) return;
     m_verdictSaid = true;
-    Announcer::of(this).say(QStringLiteral("Game Review. ") + m_verdict.split(QStringLiteral("\n\n")).join(' '));
+    Announcer::of(this).say(QCoreApplication::translate("frmReview", "Game Review. %1", "review.said")
+                                .arg(m_verdict.split(QStringLiteral("\n\n")).join(' ')));
 }
 
 void frmReview::showEvent(QShowEvent* event) {
@@ -239,29 +318,37 @@ void frmReview::showEvent(QShowEvent* event) {
 void frmReview::showDetails(int t) {
     m_shownTurn = std::max(t, 0);
     if (t < 0 || t >= static_cast<int>(m_record.user.size())) return m_details->clear();
-    QStringList lines{QStringLiteral("Round %1").arg(t + 1)};
+    QStringList lines{QCoreApplication::translate("frmReview", "Round %1", "review.d.round").arg(t + 1)};
     if (!m_player) {
         const coach::TurnRecord& turn = m_record.user[t];
         for (std::size_t k = 0; k < turn.rolls.size(); ++k)
-            lines << QStringLiteral("Roll %1: %2").arg(k + 1).arg(text(coach::diceText(turn.rolls[k])));
+            lines << QCoreApplication::translate("frmReview", "Roll %1: %2", "review.d.roll")
+                         .arg(k + 1)
+                         .arg(diceWords(turn.rolls[k]));
         m_details->setText(lines.join('\n'));
         return;
     }
-    lines[0] += QStringLiteral(": your expected final total before it %1")
-                    .arg(text(coach::expectedText(m_player->turns[t].expectedBefore)));
+    lines[0] = QCoreApplication::translate("frmReview", "Round %1: your expected final total before it %2",
+                                           "review.d.round_expected")
+                   .arg(t + 1)
+                   .arg(coach::expectedNumber(m_player->turns[t].expectedBefore));
     for (const coach::JudgedDecision& d : m_player->turns[t].decisions) {
         const bool rollingOver = d.roll == 3;
-        QString what = rollingOver ? QStringLiteral("Line (%1)") : QStringLiteral("Roll %1 (%2)").arg(d.roll);
-        what =
-            what.arg(text(coach::diceText(d.dice))) + QStringLiteral(": you %1, %2")
-                                                          .arg(text(coach::choiceText(d.dice, d.chosen, rollingOver)),
-                                                               text(coach::expectedText(d.chosen.expected)));
+        const QString at =
+            rollingOver
+                ? QCoreApplication::translate("frmReview", "Line (%1)", "review.d.line_at").arg(diceWords(d.dice))
+                : QCoreApplication::translate("frmReview", "Roll %1 (%2)", "review.d.roll_at")
+                      .arg(d.roll)
+                      .arg(diceWords(d.dice));
+        QString what = QCoreApplication::translate("frmReview", "%1: %2, %3", "review.d.decision")
+                           .arg(at, coach::choiceWords(d.dice, d.chosen, rollingOver, coach::Wording::PlayerDid),
+                                coach::expectedNumber(d.chosen.expected));
         if (d.cost() >= 0.05)
-            what += QStringLiteral("; best: %1, %2; cost %3")
-                        .arg(text(coach::choiceText(d.dice, d.best, rollingOver)),
-                             text(coach::expectedText(d.best.expected)), text(coach::costText(d.cost())));
+            what += QCoreApplication::translate("frmReview", "; best: %1, %2; cost %3", "review.d.worse")
+                        .arg(coach::choiceWords(d.dice, d.best, rollingOver, coach::Wording::Advice),
+                             coach::expectedNumber(d.best.expected), costWords(d.cost()));
         else
-            what += QStringLiteral(": the best");
+            what += QCoreApplication::translate("frmReview", ": the best", "review.d.best");
         lines << what;
     }
     m_details->setText(lines.join('\n'));

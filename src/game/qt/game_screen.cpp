@@ -3,6 +3,7 @@
 #include "coach/coach_words.h"
 #include "game/game_words.h"
 #include "game/qt/scorecard_captions.h"
+#include "game/qt/screen_texts.h"
 #include "platform/qt/accessible_role.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
@@ -10,6 +11,7 @@
 #include "scoring/row_captions.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -44,7 +47,7 @@ class DiceGroup final : public QWidget {
 public:
     explicit DiceGroup(QWidget* parent) : QWidget(parent) {
         setAccessibleRole(this, QAccessible::Grouping);
-        setAccessibleName(QStringLiteral("Dice"));
+        setAccessibleName(QCoreApplication::translate("frmGame", "Dice", "game.a.dice"));
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -111,7 +114,7 @@ frmGame::frmGame(QWidget* parent, std::unique_ptr<GameSession> own, GameSession*
       m_random(random), m_game((shown ? *shown : *m_ownSession).game),
       m_hintOverlay(this, m_game, [this](const std::string& text) { say(text); }) {
     setObjectName("frmGame");
-    setAccessibleName(QStringLiteral("Game"));
+    setAccessibleName(QCoreApplication::translate("frmGame", "Game", "game.a.screen"));
     QPalette face = palette();
     face.setColor(QPalette::Window, palette::kGameFace);
     setPalette(face);
@@ -145,17 +148,33 @@ frmGame::~frmGame() {
 }
 
 void frmGame::build() {
-    auto* you = makeLabel(this, "YOU", rectTw(3240, 0, 615, 375), serif(12, Bold | Underline), palette::kOrange,
+    auto* you = makeLabel(this, youCaption(), rectTw(3210, 0, 675, 375), serif(12, Bold | Underline), palette::kOrange,
                           Qt::AlignCenter);
     you->setObjectName("Label2");
     auto* pc = makeLabel(this, "PC", rectTw(4005, 0, 615, 375), serif(12, Bold | Underline), palette::kOrange,
                          Qt::AlignCenter);
     pc->setObjectName("Label3");
-    makeLabel(this, "UPPER SECTION", rectTw(120, 360, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
-    makeLabel(this, "LOWER SECTION", rectTw(120, 2760, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
+    makeLabel(this, QCoreApplication::translate("frmGame", "UPPER SECTION", "game.caption.upper"),
+              rectTw(120, 360, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
+    makeLabel(this, QCoreApplication::translate("frmGame", "LOWER SECTION", "game.caption.lower"),
+              rectTw(120, 2760, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
 
-    for (const Caption& c : kCaptions)
-        makeLabel(this, c.text, rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
+    // A note stands beside its row's caption: where a caption runs long (a translated one), the
+    // note gives way to the right, clear of it.
+    std::array<QLabel*, kRows + 1> caption{};
+    for (const Caption& c : kCaptions) {
+        const bool note = c.left != 120;
+        QLabel* label =
+            makeLabel(this, captionText(c), rectTw(c.left, rowTop(c.row), c.width, 255), serif(9.75, Bold), c.color);
+        if (!note) {
+            caption[c.row] = label;
+        } else if (caption[c.row]) {
+            const QLabel* before = caption[c.row];
+            const int captionEnd =
+                before->x() + QFontMetrics(before->font()).horizontalAdvance(before->text()) + kNoteGap;
+            if (captionEnd > label->x()) label->move(captionEnd, label->y());
+        }
+    }
     // The product name stands 45 twips higher, in a larger red italic face.
     makeLabel(this, kRowCaption[15], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), palette::kRed);
 
@@ -191,7 +210,8 @@ void frmGame::build() {
             auto* arrow = new PictureLabel(this);
             arrow->setGeometry(QRect(GameScreenModel::kArrowHomeX, px(rowTop(r)), 27, 14));
             arrow->setObjectName(QString("Arrow%1").arg(r));
-            arrow->setAccessibleName(QStringLiteral("Arrow to PC, ") + rowCaption(r));
+            arrow->setAccessibleName(
+                QCoreApplication::translate("frmGame", "Arrow to PC, %1", "game.a.arrow").arg(rowCaption(r)));
             arrow->hide();
             m_arrow[r] = arrow;
         }
@@ -203,11 +223,12 @@ void frmGame::build() {
         m_dice[d]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_dice[d]->setObjectName(QString("Dice%1").arg(d));
         const int heldTop = d <= 3 ? 1200 : 3240;
-        m_held[d] = makeLabel(this, "HELD", rectTw(kHeldLeft[d], heldTop, 975, 255), serif(11.25, Bold), palette::kRed,
-                              Qt::AlignCenter);
+        m_held[d] =
+            makeLabel(this, QCoreApplication::translate("frmGame", "HELD", "game.held"),
+                      rectTw(kHeldLeft[d], heldTop, 975, 255), serif(11.25, Bold), palette::kRed, Qt::AlignCenter);
         m_held[d]->setObjectName(QString("Held%1").arg(d));
         m_held[d]->hide();
-        m_hold[d] = new QPushButton("HOLD", this);
+        m_hold[d] = new QPushButton(buttonText("HOLD"), this);
         m_hold[d]->setGeometry(rectTw(kHoldLeft[d], d <= 3 ? 1500 : 3540, 975, 375));
         m_hold[d]->setFont(sans(8.25));
         m_hold[d]->setObjectName(QString("Hold%1").arg(d));
@@ -226,7 +247,7 @@ void frmGame::build() {
     m_cup = new PictureLabel(this);
     m_cup->setGeometry(rectTw(4560, 1860, 1950, 2400));
     m_cup->setObjectName("Cup");
-    m_cup->setAccessibleName(QStringLiteral("Dice cup"));
+    m_cup->setAccessibleName(QCoreApplication::translate("frmGame", "Dice cup", "game.a.cup"));
     m_cup->hide();
 
     for (int i = 1; i <= kMessages; ++i) {
@@ -235,9 +256,10 @@ void frmGame::build() {
         m_message[i]->setObjectName(QString("Message%1").arg(i));
     }
 
-    m_rollDice = new QPushButton("Roll Dice", this);
+    m_rollDice = new QPushButton(buttonText("Roll Dice"), this);
     m_rollDice->setGeometry(rectTw(6900, 5160, 1500, 600));
-    m_rollDice->setFont(fitting(sans(9.75), {"Roll Dice", "Confirm Selection"}, m_rollDice->width() - 8));
+    m_rollDice->setFont(
+        fitting(sans(9.75), {buttonText("Roll Dice"), buttonText("Confirm Selection")}, m_rollDice->width() - 8));
     m_rollDice->setObjectName("RollDice");
     m_rollDice->hide();
     m_rollDice->setAutoDefault(true);
@@ -249,7 +271,7 @@ void frmGame::build() {
     // The coach's hint, made after the dice so that its marks lie over them.
     m_hintOverlay.build(m_dice);
 
-    m_newGame = new QPushButton("NEW GAME", this);
+    m_newGame = new QPushButton(buttonText("NEW GAME"), this);
     m_newGame->setGeometry(rectTw(3660, 5520, 2160, 480));
     m_newGame->setFont(serif(15.75, Bold | Italic));
     m_newGame->setObjectName("NewGame");
@@ -322,7 +344,7 @@ void frmGame::moveLineChoice(int row, int step) {
 }
 
 void frmGame::confirmFromLines() {
-    if (m_rollDice->isVisibleTo(this) && m_rollDice->text() == QLatin1String("Confirm Selection")) m_rollDice->click();
+    if (m_rollDice->isVisibleTo(this) && m_rollDice->text() == buttonText("Confirm Selection")) m_rollDice->click();
 }
 
 void frmGame::keyPressEvent(QKeyEvent* event) {
@@ -376,8 +398,7 @@ void frmGame::sync() {
         }
         setShown(m_dice[d], m.Dice[d].visible);
         setShown(m_held[d], m.Held[d]);
-        if (m_hold[d]->text() != QString::fromStdString(m.Hold[d].text))
-            m_hold[d]->setText(QString::fromStdString(m.Hold[d].text));
+        if (m_hold[d]->text() != buttonText(m.Hold[d].text)) m_hold[d]->setText(buttonText(m.Hold[d].text));
         setShown(m_hold[d], m.Hold[d].visible);
     }
     if (m.Cup.visible && m_shownCup != m.Cup.picture) {
@@ -386,7 +407,7 @@ void frmGame::sync() {
     }
     setShown(m_cup, m.Cup.visible);
     for (int i = 1; i <= kMessages; ++i) {
-        const QString text = QString::fromStdString(m.Message[i]);
+        const QString text = messageText(m.Message[i], m.MessageNumber[i]);
         if (m_message[i]->text() == text) continue;
         // The longest messages ("USE BUTTONS TO HOLD DICE AND CANCEL HOLD") are wider than their
         // line: they are set a little smaller rather than cut off at both ends.
@@ -395,8 +416,7 @@ void frmGame::sync() {
     }
     tellMessages();
 
-    if (m_rollDice->text() != QString::fromStdString(m.RollDice.text))
-        m_rollDice->setText(QString::fromStdString(m.RollDice.text));
+    if (m_rollDice->text() != buttonText(m.RollDice.text)) m_rollDice->setText(buttonText(m.RollDice.text));
     setShown(m_rollDice, m.RollDice.visible);
     setShown(m_newGame, m.NewGame.visible);
 

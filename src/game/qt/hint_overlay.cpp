@@ -1,10 +1,11 @@
 #include "game/qt/hint_overlay.h"
 
-#include "coach/coach_words.h"
+#include "coach/qt/coach_text.h"
 #include "game/game_words.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/ui_units.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -124,12 +125,13 @@ void HintOverlay::refresh() {
 
     QString text;
     if (m_hint) {
-        text = QString::fromStdString(coach::hintText(*m_hint));
+        text = coach::hintWords(*m_hint);
     } else {
-        text = QStringLiteral("Hint: working out the best play%1")
-                   .arg(m_coach->progress() > 0
-                            ? QStringLiteral(", %1% done").arg(static_cast<int>(m_coach->progress() * 100))
-                            : QStringLiteral("..."));
+        text = m_coach->progress() > 0
+                   ? QCoreApplication::translate("frmGame", "Hint: working out the best play, %1% done",
+                                                 "hint.working_progress")
+                         .arg(static_cast<int>(m_coach->progress() * 100))
+                   : QCoreApplication::translate("frmGame", "Hint: working out the best play...", "hint.working");
     }
     if (m_note->text() != text) {
         m_note->setFont(fitting(sans(8.25), text.split('\n'), m_note->contentsRect().width() - 2));

@@ -5,6 +5,7 @@
 #include "platform/qt/palette.h"
 #include "platform/qt/ui_units.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,7 +57,8 @@ frmScores::frmScores(QWidget* parent, ProgramState& program, Clock& clock, Quest
     : ChildScreen(parent), m_scheduler(clock),
       m_model(m_scheduler, program, questions, date, location.paths(), &m_locks) {
     setObjectName(QStringLiteral("frmScores"));
-    setAccessibleName(QStringLiteral("High Scores"));
+    setAccessibleName(QCoreApplication::translate("frmScores", "High Scores", "scores.a.screen"));
+    m_model.DefaultName = QCoreApplication::translate("HighScores", "YOU", "scores.default_name").toStdString();
     build();
     m_model.changed = [this] { refresh(); };
     // "Return" may close the screen from inside the entry of a result: close on the next turn of
@@ -79,22 +81,27 @@ void frmScores::build() {
     const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
     const QColor plain = palette().color(QPalette::WindowText);
 
-    label(this, QStringLiteral("Label1(0)"), QStringLiteral("Games Won :"), rectTw(720, 0, 2415, 495),
+    label(this, QStringLiteral("Label1(0)"),
+          QCoreApplication::translate("frmScores", "Games Won :", "scores.games_won"), rectTw(720, 0, 2415, 495),
           serif(20.25, Bold | Italic), kOrange, left);
-    label(this, QStringLiteral("Label2(0)"), QStringLiteral("Players :"), rectTw(3600, 75, 1215, 375),
-          serif(15.75, Bold | Italic), kPurple, left);
+    label(this, QStringLiteral("Label2(0)"), QCoreApplication::translate("frmScores", "Players :", "scores.players"),
+          rectTw(3600, 75, 1215, 375), serif(15.75, Bold | Italic), kPurple, left);
     m_meGamesWon = label(this, QStringLiteral("MeGamesWon"), QStringLiteral("0"), rectTw(5160, 75, 855, 495),
                          serif(15.75, Bold), plain, right);
-    label(this, QStringLiteral("Label3"), QStringLiteral("PC :"), rectTw(6720, 75, 735, 375),
-          serif(15.75, Bold | Italic), kPurple, left);
+    label(this, QStringLiteral("Label3"), QCoreApplication::translate("frmScores", "PC :", "scores.pc"),
+          rectTw(6720, 75, 735, 375), serif(15.75, Bold | Italic), kPurple, left);
     m_pcGamesWon = label(this, QStringLiteral("PCGamesWon"), QStringLiteral("0"), rectTw(7800, 75, 975, 495),
                          serif(15.75, Bold), plain, right);
-    label(this, QStringLiteral("Label1(1)"), QStringLiteral("High Scores :"), rectTw(720, 480, 2415, 495),
+    label(this, QStringLiteral("Label1(1)"),
+          QCoreApplication::translate("frmScores", "High Scores :", "scores.high_scores"), rectTw(720, 480, 2415, 495),
           serif(20.25, Bold | Italic), kOrange, left);
-    const std::array<std::pair<const char*, int>, 3> headings{{{"Name", 3600}, {"Date", 5520}, {"Score", 7200}}};
+    const std::array<std::pair<QString, int>, 3> headings{
+        {{QCoreApplication::translate("frmScores", "Name", "scores.name"), 3600},
+         {QCoreApplication::translate("frmScores", "Date", "scores.date"), 5520},
+         {QCoreApplication::translate("frmScores", "Score", "scores.score"), 7200}}};
     for (int k = 0; k < 3; ++k)
-        label(this, indexed("Label2", k + 1), QLatin1String(headings[k].first),
-              rectTw(headings[k].second, 480, 1215, 375), serif(15.75, Bold | Italic | Underline), kPurple, centre);
+        label(this, indexed("Label2", k + 1), headings[k].first, rectTw(headings[k].second, 480, 1215, 375),
+              serif(15.75, Bold | Italic | Underline), kPurple, centre);
 
     for (int i = 0; i < kTableEntries; ++i) {
         const int top = 960 + 240 * i;
@@ -118,11 +125,13 @@ void frmScores::build() {
     // The prompt names the box for a screen reader.
     m_nameLabel->setBuddy(m_nameBox);
     // Not the default button: the user confirms the name with a click.
-    m_okButton = button(this, QStringLiteral("OKButton"), QStringLiteral("OK"), rectTw(8760, 5040, 600, 315),
-                        serif(11.25, Bold));
-    m_clearScores = button(this, QStringLiteral("ClearScores"), QStringLiteral("Clear Scores"),
+    m_okButton = button(this, QStringLiteral("OKButton"), QCoreApplication::translate("frmScores", "OK", "scores.ok"),
+                        rectTw(8760, 5040, 600, 315), serif(11.25, Bold));
+    m_clearScores = button(this, QStringLiteral("ClearScores"),
+                           QCoreApplication::translate("frmScores", "Clear Scores", "scores.clear"),
                            rectTw(1965, 5520, 1800, 480), serif(9.75, Plain));
-    m_returnButton = button(this, QStringLiteral("ReturnButton"), QStringLiteral("Return"),
+    m_returnButton = button(this, QStringLiteral("ReturnButton"),
+                            QCoreApplication::translate("frmScores", "Return", "scores.return"),
                             rectTw(5715, 5520, 1800, 480), serif(9.75, Plain));
     m_nameLabel->hide();
     m_nameBox->hide();
@@ -154,8 +163,12 @@ void frmScores::refresh() {
     const QColor plain = palette().color(QPalette::WindowText);
     m_meGamesWon->setText(q(table.MeGamesWon));
     m_pcGamesWon->setText(q(table.PCGamesWon));
-    setAccessibleNameIfChanged(m_meGamesWon, QStringLiteral("Games won by players: ") + q(table.MeGamesWon));
-    setAccessibleNameIfChanged(m_pcGamesWon, QStringLiteral("Games won by PC: ") + q(table.PCGamesWon));
+    setAccessibleNameIfChanged(
+        m_meGamesWon, QCoreApplication::translate("frmScores", "Games won by players: %1", "scores.a.won_players")
+                          .arg(q(table.MeGamesWon)));
+    setAccessibleNameIfChanged(
+        m_pcGamesWon,
+        QCoreApplication::translate("frmScores", "Games won by PC: %1", "scores.a.won_pc").arg(q(table.PCGamesWon)));
     for (int i = 0; i < kTableEntries; ++i) {
         const ScoreEntry& entry = table.entries[i];
         const QColor color = table.isNew[i] ? kNewEntryGreen : plain;
@@ -175,12 +188,25 @@ void frmScores::refresh() {
         const bool empty = entry.name.empty() && entry.date.empty() && entry.score.empty();
         setAccessibleNameIfChanged(
             m_nameList[i],
-            QStringLiteral("Entry %1: %2").arg(i + 1).arg(empty ? QStringLiteral("empty") : q(entry.name)));
-        setAccessibleNameIfChanged(m_dateList[i], empty ? QString() : QStringLiteral("date ") + q(entry.date));
-        setAccessibleNameIfChanged(m_scoreList[i], empty ? QString() : QStringLiteral("score ") + q(entry.score));
+            QCoreApplication::translate("frmScores", "Entry %1: %2", "scores.a.entry")
+                .arg(i + 1)
+                .arg(empty ? QCoreApplication::translate("frmScores", "empty", "scores.a.empty") : q(entry.name)));
+        setAccessibleNameIfChanged(
+            m_dateList[i],
+            empty ? QString()
+                  : QCoreApplication::translate("frmScores", "date %1", "scores.a.date").arg(q(entry.date)));
+        setAccessibleNameIfChanged(
+            m_scoreList[i],
+            empty ? QString()
+                  : QCoreApplication::translate("frmScores", "score %1", "scores.a.score").arg(q(entry.score)));
     }
 
-    m_nameLabel->setText(q(m_model.NameLabel));
+    m_nameLabel->setText(
+        m_model.NameLabelTotal.empty()
+            ? q(m_model.NameLabel)
+            : QCoreApplication::translate(
+                  "HighScores", "You have a New High Score of %1. Type your name then click OK.", "scores.prompt")
+                  .arg(q(m_model.NameLabelTotal)));
     if (m_nameBox->text() != q(m_model.NameBox)) m_nameBox->setText(q(m_model.NameBox));
     // The prompt is said when it appears: a screen reader that finds the name box's text changed
     // before the box takes the focus says nothing of the box.

@@ -4,6 +4,7 @@
 #include "platform/qt/ui_units.h"
 #include "platform/regular_file.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
@@ -133,8 +134,27 @@ void QtSettingsStore::set(const std::string& app, const std::string& section, co
     next.setAutoRemove(false);
 }
 
+namespace {
+
+// A question the game's engine asks (in English), in the player's language.
+QString questionText(const std::string& message) {
+    static constexpr struct {
+        const char* source;
+        const char* comment;
+    } kEngineQuestions[] = {
+        QT_TRANSLATE_NOOP3("Questions", "Are you sure you want to clear all the scores ?", "question.clear_scores"),
+    };
+    for (const auto& question : kEngineQuestions)
+        if (message == question.source)
+            return QCoreApplication::translate("Questions", question.source, question.comment);
+    return q(message);
+}
+
+} // namespace
+
 bool QtQuestions::askYesNo(const std::string& title, const std::string& message) {
-    QMessageBox box(QMessageBox::Question, q(title), q(message), QMessageBox::Yes | QMessageBox::No, m_parent);
+    QMessageBox box(QMessageBox::Question, q(title), questionText(message), QMessageBox::Yes | QMessageBox::No,
+                    m_parent);
     // Every question the game asks would throw something away on Yes: a stray Enter, Escape or a
     // closed box answers No.
     box.setDefaultButton(QMessageBox::No);
