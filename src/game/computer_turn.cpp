@@ -43,7 +43,7 @@ Task<> Game::PCTurn() {
 
     // After three rolls with no line chosen the roll count reads 4; an early stop keeps the roll's number.
     for (s.rollCount = from ? from->rollCount : 1; s.rollCount <= 3; ++s.rollCount) {
-        show();
+        showTurn();
         if (!from || s.rollCount != from->rollCount) {
             m.Message[4] = kRollMessages[s.rollCount];
             co_await ShakeAndRoll();
@@ -56,7 +56,7 @@ Task<> Game::PCTurn() {
             for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = facts.FaceCount[f];
             s.line = decision.line;
             s.held = decision.held;
-            show();
+            showTurn();
             m.Message[2] = ""sv;
             keep(GamePoint::ComputerDecided);
         }
@@ -64,7 +64,7 @@ Task<> Game::PCTurn() {
         // Standing on this roll: every die is kept.
         if (s.line != 0 && s.rollCount != 3)
             for (int d = 1; d <= kDice; ++d) s.held[d] = true;
-        show();
+        showTurn();
         if (s.rollCount != 3) {
             recordHold(turn);
             m.Message[2] = heldCount() == 0 ? "HOLDING NONE"sv : ""sv;
@@ -77,7 +77,7 @@ Task<> Game::PCTurn() {
     // End of the turn: the line scored by one pass of CalcScore on the screen, whose column is
     // then the computer's.
     if (s.line == 0) s.line = endOfTurnChoice(s.pc, facts);
-    show();
+    showTurn();
     m.Message[4] = ""sv;
     CalcScore(m);
     s.pc = m.CardWork;

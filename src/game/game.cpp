@@ -30,16 +30,23 @@ void Game::show() {
     const GameState& s = m_state;
     if (!m_choosing) m.card.UserScore = s.user;
     m.card.PCScore = s.pc;
-    for (int d = 1; d <= kDice; ++d) {
-        showFrame(d, s.frames[d]);
-        m.setUserHold(d, s.held[d]);
-    }
+    for (int d = 1; d <= kDice; ++d) showFrame(d, s.frames[d]);
+    for (int r = 1; r <= kArrows; ++r) m.Arrow[r].visible = r == s.arrow;
+    showTurn();
+}
+
+void Game::showTurn() {
+    GameScreenModel& m = m_model;
+    const GameState& s = m_state;
+    // A caption is a string: it is written only when the marker changes (every "HELD" marker the
+    // game shows goes with its caption).
+    for (int d = 1; d <= kDice; ++d)
+        if (m.Held[d] != s.held[d]) m.setUserHold(d, s.held[d]);
     m.Round = static_cast<std::int16_t>(s.round);
     m.Player = s.turn;
     m.FirstPlayer = s.firstPlayer;
     m.RollCount = s.rollCount;
     m.SelectedLine = s.line;
-    for (int r = 1; r <= kArrows; ++r) m.Arrow[r].visible = r == s.arrow;
 }
 
 DiceValues Game::dice() const {
@@ -195,7 +202,7 @@ void Game::pressHold(int die) {
     if (die < 1 || die > kDice || !m_model.Hold[die].visible) return;
     ++m_inputCount;
     m_state.held[die] = !m_state.held[die];
-    show();
+    showTurn();
     tell(News::Held, die);
     keep(GamePoint::PlayerRoll);
     // The next key press rolls.
@@ -208,7 +215,7 @@ void Game::chooseLine(int row) {
     ++m_inputCount;
     for (const int r : kScorableLines) m_model.Choice[r].checked = r == row;
     m_state.line = row;
-    show();
+    showTurn();
     // The preview is the screen's: the state's column stays as it was until the choice is confirmed.
     CalcScore(m_model);
     keep(GamePoint::PlayerChoose);

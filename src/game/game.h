@@ -165,6 +165,11 @@ private:
     // Frame i of 1..16 of the arrow's nudge: seven pixels towards the cell on odd frames.
     void arrowFrame(int i);
     void resetBetweenGames();
+    // What the steps of a game show as they change the state: the "HELD" markers, the round,
+    // whose turn, who starts, the roll and the line. The rest of show() goes on the screen as it
+    // changes: a die's frame through showFrame, the arrow with its steps, a column through
+    // CalcScore's pass; all of it is shown when a game starts or goes on.
+    void showTurn();
     // Takes the game's point `point` and hands the game as it stands to onKeep.
     void keep(GamePoint point);
     // The line just scored closes a turn: the state moves on to the next turn, whose start is the

@@ -40,7 +40,7 @@ Task<> Game::PlayGame() {
         else
             co_await PCTurn();
     }
-    show();
+    showTurn();
     m_lastGame = s.record;
     // The game is over: its decisions go to whoever keeps finished games, and it is no longer a
     // game in progress.
@@ -82,7 +82,7 @@ Task<> Game::whogoesfirst(bool resumed) {
     GameState& s = m_state;
     m.beginRollOff();
     s.firstPlayer = Side::None;
-    show();
+    showTurn();
     // A continued roll-off stands where a tie left it, or at its start.
     m.Message[1] = resumed && s.rollOffTie ? "THE SAME - LET'S TRY AGAIN" : "LET'S SEE WHO GOES FIRST";
 
@@ -111,7 +111,7 @@ Task<> Game::whogoesfirst(bool resumed) {
             s.firstPlayer = Side::Me;
             m.Message[4] = "YOU MAY GO FIRST";
         }
-        show();
+        showTurn();
         if (s.firstPlayer == Side::None) {
             s.rollOffTie = true;
             m.Message[4] = "THE SAME - LET'S TRY AGAIN";

@@ -38,7 +38,7 @@ Task<> Game::MyTurn() {
     }
 
     for (s.rollCount = from ? from->rollCount : 1; !choosing && s.rollCount <= 3; ++s.rollCount) {
-        show();
+        showTurn();
         if (s.rollCount > 1) {
             for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = true;
             m.Message[2] = "USE BUTTONS TO HOLD DICE AND CANCEL HOLD";
@@ -60,7 +60,7 @@ Task<> Game::MyTurn() {
     // choice is confirmed.
     s.held = {};
     if (!choosing) s.line = 0;
-    show();
+    showTurn();
     for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = false;
     m.UserCard = s.user;
     for (const int r : kScorableLines) {

@@ -134,8 +134,9 @@ TEST(ComputerTurn, FiveSixesOnTheFirstRollStopAtOnce) {
 
 TEST(ComputerTurn, ThreeRollsWithHoldingNoneAndAnEndOfTurnChoice) {
     Table t;
-    dirtyTheScreen(t.model());
     t.game.current().pc = filledColumn({{13, "30"}});
+    t.game.show();
+    dirtyTheScreen(t.model());
     t.game.current().round = 2;
     // Roll 1: six faces wanted, nothing kept. Roll 2: the pair of sixes kept. Roll 3: dice 1, 2, 5.
     for (const auto& roll :
@@ -211,6 +212,7 @@ TEST(ComputerTurn, EndSounds) {
     for (const auto& c : cases) {
         Table t;
         t.game.current().pc = c.card;
+        t.game.show();
         t.game.current().round = filledLines(c.card) + 1;
         for (const double r : drawsForRoll({{1, c.face}, {2, c.face}, {3, c.face}, {4, c.face}, {5, c.face}}))
             t.random.values.push_back(r);

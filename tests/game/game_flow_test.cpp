@@ -328,6 +328,7 @@ TEST(HumanTurn, OnlyOpenLinesGetALineButton) {
     UserTurn t;
     t.game.current().user[4] = "0"; // scored zero earlier: closed
     t.game.current().user[13] = "30";
+    t.game.show();
     t.roll();
     t.roll();
     t.roll();

@@ -18,6 +18,7 @@ namespace {
 Task<> PlayOneAlone(Game* game, int* extraBonus) {
     GameState& state = game->current();
     state.pc = Column{};
+    game->show();
     for (int round = 1; round <= 13; ++round) {
         state.round = round;
         co_await game->PCTurn();
