@@ -62,12 +62,12 @@ struct SaveResult {
     explicit operator bool() const { return saved; }
 };
 
-// Writes a new file beside `path` ("<name>.<number>.new"), flushes it to the disk and renames it
-// over `path`; creates the folder if needed. Temporary files of that pattern that an interrupted
-// write left behind go first (call it only while holding the table's lock, so that no other copy
-// is writing one). A symbolic link at `path` is replaced by the file, its target left alone;
-// anything else that is not a regular file is left alone and the write refused. On failure the
-// old file is untouched and nothing new stays behind.
+// Writes the table to `path` as every file of the program that must survive a crash is written
+// (platform/durable_file.h): a new file beside it, flushed to the disk and renamed over it, after
+// the new files that interrupted writes left behind are removed; creates the folder if needed. A
+// symbolic link at `path` is replaced by the file, its target left alone; anything else that is
+// not a regular file is left alone and the write refused. On failure the old file is untouched and
+// nothing new stays behind.
 SaveResult saveScoreFile(const std::filesystem::path& path, const ScoreTable& table);
 
 // --- text encoding -------------------------------------------------------------------------

@@ -79,24 +79,6 @@ void drawPointsOnce(QPainter& p, const std::vector<QPointF>& points, const QRect
     p.restore();
 }
 
-void drawFocusFrame(QWidget* widget, QPainter& p) {
-    if (!widget->hasFocus()) return;
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(palette::kFocusBlue, 2));
-    p.drawRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1));
-}
-
-void drawFrameAndTitle(QWidget* widget, QPainter& p, const QString& title, int& lineHeight) {
-    p.fillRect(widget->rect(), Qt::white);
-    p.setPen(palette::kGrey);
-    p.drawRect(QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    const QFont font = ui::sans(8.25, ui::Bold);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    lineHeight = QFontMetrics(font).height();
-    p.drawText(QRect(0, 2, widget->width(), lineHeight), Qt::AlignCenter, title);
-}
-
 } // namespace
 
 // --- the list of games --------------------------------------------------------------------------
@@ -161,112 +143,57 @@ private:
 
 // --- the cost chart -----------------------------------------------------------------------------
 
-CostChart::CostChart(QWidget* parent) : QWidget(parent) {
-    setObjectName("chtCost");
-    setAccessibleRole(this, QAccessible::Chart);
-    setAccessibleName(QCoreApplication::translate("frmStatistics", "Chart of what your decisions cost, game by game"));
-    setFocusPolicy(Qt::TabFocus);
-}
+CostChart::CostChart(QWidget* parent)
+    : PointChart(parent, "chtCost",
+                 QCoreApplication::translate("frmStatistics", "Chart of what your decisions cost, game by game")) {}
 
 QString CostChart::pointText(std::size_t i) const {
-    if (i >= m_costs.size()) return {};
+    if (i >= costs().size()) return {};
     return QCoreApplication::translate("frmStatistics", "Game %1: your decisions cost %2 points")
         .arg(i + 1)
-        .arg(oneDecimal(m_costs[i]));
+        .arg(oneDecimal(costs()[i]));
 }
 
 void CostChart::setCosts(std::vector<double> costs) {
-    m_costs = std::move(costs);
-    m_waiting.clear();
-    m_current = std::min<long>(m_current, static_cast<long>(m_costs.size()) - 1);
-    const std::optional<history::CostTrend> trend = history::costTrend(m_costs, kTrendGames);
+    setPoints(std::move(costs), true);
+    const std::vector<double>& all = this->costs();
+    const std::optional<history::CostTrend> trend = history::costTrend(all, kTrendGames);
     if (!trend) {
         setAccessibleDescription(QCoreApplication::translate("frmStatistics", "No game judged yet."));
     } else {
         double sum = 0;
-        for (const double c : m_costs) sum += c;
+        for (const double c : all) sum += c;
         setAccessibleDescription(
             QCoreApplication::translate("frmStatistics",
                                         "Over %1 games your decisions cost %2 points a game against the best play; "
                                         "the first %3 cost %4 on average, the last %3 cost %5.")
-                .arg(m_costs.size())
-                .arg(oneDecimal(sum / static_cast<double>(m_costs.size())))
+                .arg(all.size())
+                .arg(oneDecimal(sum / static_cast<double>(all.size())))
                 .arg(trend->n)
                 .arg(oneDecimal(trend->first), oneDecimal(trend->last)));
     }
-    update();
-}
-
-void CostChart::setWaiting(const QString& waiting) {
-    m_waiting = waiting;
-    setAccessibleDescription(waiting);
-    update();
-}
-
-void CostChart::keyPressEvent(QKeyEvent* event) {
-    const long last = static_cast<long>(m_costs.size()) - 1;
-    long to = -2;
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down: to = m_current < 0 ? 0 : std::min(m_current + 1, last); break;
-    case Qt::Key_Left:
-    case Qt::Key_Up: to = m_current < 0 ? last : std::max(m_current - 1, 0L); break;
-    case Qt::Key_Home: to = 0; break;
-    case Qt::Key_End: to = last; break;
-    default: break;
-    }
-    if (to == -2 || m_costs.empty()) return QWidget::keyPressEvent(event);
-    event->accept();
-    m_current = to;
-    Announcer::of(this).say(pointText(static_cast<std::size_t>(m_current)));
-    update();
-}
-
-void CostChart::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void CostChart::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 void CostChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    int lineHeight = 0;
-    drawFrameAndTitle(this, p, QCoreApplication::translate("frmStatistics", "What your decisions cost, game by game"),
-                      lineHeight);
-    const QFont font = ui::sans(7);
-    p.setFont(font);
-    const QFontMetrics metrics(font);
-    if (m_costs.empty() || !m_waiting.isEmpty()) {
-        p.setPen(Qt::black);
-        p.drawText(rect().adjusted(6, lineHeight, -6, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                   m_waiting.isEmpty() ? QCoreApplication::translate("frmStatistics", "No game judged yet.")
-                                       : m_waiting);
-        drawFocusFrame(this, p);
-        return;
-    }
-    const double highest = *std::max_element(m_costs.begin(), m_costs.end());
+    const int lineHeight =
+        drawFrameAndTitle(p, QCoreApplication::translate("frmStatistics", "What your decisions cost, game by game"));
+    const QFontMetrics metrics = useLabelFont(p);
+    if (drawWaiting(p, lineHeight, QCoreApplication::translate("frmStatistics", "No game judged yet."))) return;
+    const std::vector<double>& line = costs();
+    const double highest = *std::max_element(line.begin(), line.end());
     const double step = gridStep(std::max(highest, 1.0));
     const double top = std::max(step, std::ceil(highest / step) * step);
     const int labelWidth = metrics.horizontalAdvance(QString::number(static_cast<int>(top))) + 6;
     const QRectF plot(labelWidth + 2, lineHeight + 8, width() - labelWidth - 10,
                       height() - lineHeight - 14 - metrics.height());
     const auto yOf = [&](double v) { return plot.bottom() - v / top * plot.height(); };
-    const std::size_t n = m_costs.size();
+    const std::size_t n = line.size();
     const auto xOf = [&](std::size_t i) {
         return n == 1 ? plot.center().x() : plot.left() + plot.width() * double(i) / double(n - 1);
     };
-    for (double v = 0; v <= top + 0.01; v += step) {
-        p.setPen(palette::kGridGrey);
-        p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
-        p.setPen(Qt::black);
-        p.drawText(QRectF(0, yOf(v) - metrics.height() / 2.0, labelWidth, metrics.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(static_cast<int>(v)));
-    }
+    drawGrid(p, plot, 0, top, step, labelWidth, metrics, yOf);
     // The first and the last game along the bottom.
     p.drawText(QRectF(plot.left() - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter, QStringLiteral("1"));
     if (n > 1)
@@ -278,15 +205,15 @@ void CostChart::paintEvent(QPaintEvent*) {
     // A point a game, then the mean of the last ten games through them (one corner a pixel).
     std::vector<QPointF> points;
     points.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) points.emplace_back(xOf(i), yOf(m_costs[i]));
+    for (std::size_t i = 0; i < n; ++i) points.emplace_back(xOf(i), yOf(line[i]));
     drawPointsOnce(p, points, rect(), kPointBlue);
     if (n > 1) {
         QPainterPath trend;
         double sum = 0;
         int lastX = -1;
         for (std::size_t i = 0; i < n; ++i) {
-            sum += m_costs[i];
-            if (i >= static_cast<std::size_t>(kTrendGames)) sum -= m_costs[i - kTrendGames];
+            sum += line[i];
+            if (i >= static_cast<std::size_t>(kTrendGames)) sum -= line[i - kTrendGames];
             const double mean = sum / double(std::min<std::size_t>(i + 1, kTrendGames));
             const QPointF point(xOf(i), yOf(mean));
             const int pixel = static_cast<int>(point.x());
@@ -300,23 +227,15 @@ void CostChart::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(trend);
     }
-    if (m_current >= 0 && m_current < static_cast<long>(n) && hasFocus()) {
-        p.setPen(QPen(palette::kFocusBlue, 2));
-        p.setBrush(Qt::NoBrush);
-        const auto i = static_cast<std::size_t>(m_current);
-        p.drawEllipse(QPointF(xOf(i), yOf(m_costs[i])), 5, 5);
-    }
-    drawFocusFrame(this, p);
+    const auto at = static_cast<std::size_t>(current());
+    drawFocus(p, at < n ? QPointF(xOf(at), yOf(line[at])) : QPointF(), 5);
 }
 
 // --- the spread of totals -------------------------------------------------------------------------
 
-SpreadChart::SpreadChart(QWidget* parent) : QWidget(parent) {
-    setObjectName("chtSpread");
-    setAccessibleRole(this, QAccessible::Chart);
-    setAccessibleName(QCoreApplication::translate("frmStatistics", "Chart of the totals, yours against the PC's"));
-    setFocusPolicy(Qt::TabFocus);
-}
+SpreadChart::SpreadChart(QWidget* parent)
+    : Chart(parent, "chtSpread",
+            QCoreApplication::translate("frmStatistics", "Chart of the totals, yours against the PC's")) {}
 
 void SpreadChart::setGames(const std::vector<history::GameSummary>& games, const history::Statistics& s) {
     m_totals.clear();
@@ -342,25 +261,12 @@ void SpreadChart::setGames(const std::vector<history::GameSummary>& games, const
     update();
 }
 
-void SpreadChart::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void SpreadChart::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 void SpreadChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    int lineHeight = 0;
-    drawFrameAndTitle(this, p, QCoreApplication::translate("frmStatistics", "Totals: yours across, the PC's up"),
-                      lineHeight);
-    const QFont font = ui::sans(7);
-    p.setFont(font);
-    const QFontMetrics metrics(font);
+    const int lineHeight =
+        drawFrameAndTitle(p, QCoreApplication::translate("frmStatistics", "Totals: yours across, the PC's up"));
+    const QFontMetrics metrics = useLabelFont(p);
     const int labelWidth = metrics.horizontalAdvance(QString::number(m_top)) + 6;
     // A square plot: the line of drawn games runs corner to corner.
     const double side = std::min(width() - labelWidth - 12.0, height() - lineHeight - 14.0 - metrics.height());
@@ -388,7 +294,7 @@ void SpreadChart::paintEvent(QPaintEvent*) {
     points.reserve(m_totals.size());
     for (const QPoint& t : m_totals) points.emplace_back(xOf(t.x()), yOf(t.y()));
     drawPointsOnce(p, points, plot.toAlignedRect(), kPointBlue);
-    drawFocusFrame(this, p);
+    drawFocusFrame(p);
 }
 
 // --- the screen ---------------------------------------------------------------------------------
