@@ -49,14 +49,39 @@ Auch nicht in „%1“: %2.</translation>
         </translation>
     </message>
     <message>
-        <source>its lock file cannot be made (no permission)</source>
-        <comment>scores.reason.lock_permission</comment>
-        <translation>ihre Sperrdatei kann nicht angelegt werden (keine Berechtigung)</translation>
+        <source>its lock file &quot;%1&quot; cannot be made (%2)</source>
+        <comment>scores.reason.lock_refused</comment>
+        <translation>ihre Sperrdatei „%1“ kann nicht angelegt werden (%2)</translation>
     </message>
     <message>
-        <source>its lock file cannot be made (the disk may be full)</source>
-        <comment>scores.reason.lock_failed</comment>
-        <translation>ihre Sperrdatei kann nicht angelegt werden (der Datenträger ist vielleicht voll)</translation>
+        <source>its lock file &quot;%1&quot; is a folder</source>
+        <comment>scores.reason.lock_is.folder</comment>
+        <translation>ihre Sperrdatei „%1“ ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a named pipe</source>
+        <comment>scores.reason.lock_is.pipe</comment>
+        <translation>ihre Sperrdatei „%1“ ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a device</source>
+        <comment>scores.reason.lock_is.device</comment>
+        <translation>ihre Sperrdatei „%1“ ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a socket</source>
+        <comment>scores.reason.lock_is.socket</comment>
+        <translation>ihre Sperrdatei „%1“ ist ein Socket</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link</source>
+        <comment>scores.reason.lock_is.link</comment>
+        <translation>ihre Sperrdatei „%1“ ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a regular file</source>
+        <comment>scores.reason.lock_is.other</comment>
+        <translation>ihre Sperrdatei „%1“ ist keine normale Datei</translation>
     </message>
     <message>
         <source>No space left on device</source>

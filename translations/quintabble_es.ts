@@ -49,14 +49,39 @@ Ni en «%1»: %2.</translation>
         </translation>
     </message>
     <message>
-        <source>its lock file cannot be made (no permission)</source>
-        <comment>scores.reason.lock_permission</comment>
-        <translation>no se puede crear su archivo de bloqueo (sin permiso)</translation>
+        <source>its lock file &quot;%1&quot; cannot be made (%2)</source>
+        <comment>scores.reason.lock_refused</comment>
+        <translation>no se puede crear su archivo de bloqueo «%1» (%2)</translation>
     </message>
     <message>
-        <source>its lock file cannot be made (the disk may be full)</source>
-        <comment>scores.reason.lock_failed</comment>
-        <translation>no se puede crear su archivo de bloqueo (puede que el disco esté lleno)</translation>
+        <source>its lock file &quot;%1&quot; is a folder</source>
+        <comment>scores.reason.lock_is.folder</comment>
+        <translation>su archivo de bloqueo «%1» es una carpeta</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a named pipe</source>
+        <comment>scores.reason.lock_is.pipe</comment>
+        <translation>su archivo de bloqueo «%1» es una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a device</source>
+        <comment>scores.reason.lock_is.device</comment>
+        <translation>su archivo de bloqueo «%1» es un dispositivo</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a socket</source>
+        <comment>scores.reason.lock_is.socket</comment>
+        <translation>su archivo de bloqueo «%1» es un socket</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link</source>
+        <comment>scores.reason.lock_is.link</comment>
+        <translation>su archivo de bloqueo «%1» es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a regular file</source>
+        <comment>scores.reason.lock_is.other</comment>
+        <translation>su archivo de bloqueo «%1» no es un archivo normal</translation>
     </message>
     <message>
         <source>No space left on device</source>

@@ -209,7 +209,9 @@ bool folderRefuses(int error) {
     return error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM;
 }
 
-SaveResult failed(int error) { return SaveResult{false, folderRefuses(error), describe(error)}; }
+SaveResult failed(int error) {
+    return SaveResult{false, folderRefuses(error), describe(error), WriteReason{nullptr, error}};
+}
 
 // Removes the "<name>.<digits>.new" files that a write cut short (a crash, a kill, a power cut)
 // left beside the table. Only regular files are removed.
@@ -241,7 +243,7 @@ SaveResult saveScoreFile(const std::filesystem::path& path, const ScoreTable& ta
     // replaced itself): never a folder, a pipe or a device.
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
-        return SaveResult{false, false, "it is not a regular file"};
+        return SaveResult{false, false, "it is not a regular file", WriteReason{"scores.reason.not_regular"}};
 
     removeStaleTemporaries(path);
 
