@@ -1843,142 +1843,177 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     <name>frmStatistics</name>
     <message>
         <source>…</source>
+        <comment>stats.cost_pending</comment>
         <translation>…</translation>
     </message>
     <message>
         <source>Game</source>
+        <comment>stats.h.game</comment>
         <translation>Partie</translation>
     </message>
     <message>
         <source>Played</source>
+        <comment>stats.h.played</comment>
         <translation>Jouée</translation>
     </message>
     <message>
         <source>You</source>
+        <comment>stats.you</comment>
         <translation>Vous</translation>
     </message>
     <message>
         <source>PC</source>
+        <comment>stats.pc</comment>
         <translation>PC</translation>
     </message>
     <message>
         <source>Cost</source>
+        <comment>stats.h.cost</comment>
         <translation>Coût</translation>
     </message>
     <message>
         <source>Chart of what your decisions cost, game by game</source>
+        <comment>stats.a.cost_chart</comment>
         <translation>Graphique de ce qu&apos;ont coûté vos décisions, partie par partie</translation>
     </message>
     <message>
         <source>Game %1: your decisions cost %2 points</source>
+        <comment>stats.cost_point</comment>
         <translation>Partie %1 : vos décisions ont coûté %2 points</translation>
     </message>
     <message>
         <source>No game judged yet.</source>
+        <comment>stats.cost_none</comment>
         <translation>Aucune partie jugée pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
+        <comment>stats.a.cost_summary</comment>
         <translation>Sur %1 parties, vos décisions ont coûté %2 points par partie par rapport au meilleur jeu ; les %3 premières ont coûté %4 en moyenne, les %3 dernières %5.</translation>
     </message>
     <message>
         <source>What your decisions cost, game by game</source>
+        <comment>stats.cost_chart.title</comment>
         <translation>Ce qu&apos;ont coûté vos décisions, partie par partie</translation>
     </message>
     <message>
         <source>games</source>
+        <comment>stats.cost_chart.axis</comment>
         <translation>parties</translation>
     </message>
     <message>
         <source>Chart of the totals, yours against the PC&apos;s</source>
+        <comment>stats.a.totals_chart</comment>
         <translation>Graphique des totaux, les vôtres face à ceux du PC</translation>
     </message>
     <message>
         <source>No games yet.</source>
+        <comment>stats.totals_none</comment>
         <translation>Pas encore de partie.</translation>
     </message>
     <message>
         <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
+        <comment>stats.a.totals_summary</comment>
         <translation>Un point par partie, votre total à l&apos;horizontale et celui du PC à la verticale. Vos totaux : le plus bas %1, médian %2, le plus haut %3. Ceux du PC : le plus bas %4, médian %5, le plus haut %6.</translation>
     </message>
     <message>
         <source>Totals: yours across, the PC&apos;s up</source>
+        <comment>stats.totals_chart.title</comment>
         <translation>Totaux : les vôtres en largeur, ceux du PC en hauteur</translation>
     </message>
     <message>
         <source>Statistics</source>
+        <comment>stats.title</comment>
         <translation>Statistiques</translation>
     </message>
     <message>
         <source>Totals, fives of a kind and upper bonus</source>
+        <comment>stats.a.totals_table</comment>
         <translation>Totaux, Quintabbles et bonus</translation>
     </message>
     <message>
         <source>Mean total</source>
+        <comment>stats.mean</comment>
         <translation>Total moyen</translation>
     </message>
     <message>
         <source>Best total</source>
+        <comment>stats.best</comment>
         <translation>Meilleur total</translation>
     </message>
     <message>
         <source>Worst total</source>
+        <comment>stats.worst</comment>
         <translation>Pire total</translation>
     </message>
     <message>
         <source>Fives of a kind</source>
+        <comment>stats.fives</comment>
         <translation>Quintabbles</translation>
     </message>
     <message>
         <source>Upper bonus</source>
+        <comment>stats.bonus</comment>
         <translation>Bonus du haut</translation>
     </message>
     <message>
         <source>Your games, the newest first</source>
+        <comment>stats.a.games</comment>
         <translation>Vos parties, la plus récente d&apos;abord</translation>
     </message>
     <message>
         <source>Review Game</source>
+        <comment>stats.review</comment>
         <translation>Analyser</translation>
     </message>
     <message>
         <source>Return</source>
+        <comment>stats.return</comment>
         <translation>Retour</translation>
     </message>
     <message>
         <source>No games yet: every game you finish is kept here.</source>
+        <comment>stats.empty</comment>
         <translation>Pas encore de partie : chaque partie que vous terminez est conservée ici.</translation>
     </message>
     <message>
         <source>The history cannot be read: %1</source>
+        <comment>stats.unreadable</comment>
         <translation>L&apos;historique ne peut pas être lu : %1</translation>
     </message>
     <message>
         <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
+        <comment>stats.summary</comment>
         <translation>Parties jouées : %1. Vous en avez gagné %2, perdu %3 et fait %4 nulles.</translation>
     </message>
     <message>
         <source>%1% of games</source>
+        <comment>stats.bonus_rate</comment>
         <translation>%1 % des parties</translation>
     </message>
     <message>
         <source>Working out the best play: %1% done.</source>
+        <comment>stats.working.progress</comment>
         <translation>Calcul du meilleur jeu : %1 % fait.</translation>
     </message>
     <message>
         <source>Working out the best play...</source>
+        <comment>stats.working</comment>
         <translation>Calcul du meilleur jeu…</translation>
     </message>
     <message>
         <source>Judging your games: %1 of %2 done.</source>
+        <comment>stats.judging</comment>
         <translation>Analyse de vos parties : %1 sur %2 faites.</translation>
     </message>
     <message>
         <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
+        <comment>history.not_kept</comment>
         <translation>Cette partie n&apos;a pas pu être conservée dans l&apos;historique (%1). Le programme la garde et réessaiera après la prochaine partie.</translation>
     </message>
     <message>
         <source>This game cannot be read from the history.</source>
+        <comment>history.unreadable</comment>
         <translation>Cette partie ne peut pas être lue dans l&apos;historique.</translation>
     </message>
 </context>

@@ -33,7 +33,8 @@ using ui::rectTw;
 namespace {
 
 // Every text of the screen, its charts and its list is translated in one context, the screen's:
-// QCoreApplication::translate("frmStatistics", ...).
+// QCoreApplication::translate("frmStatistics", English, id), the id being the text's entry in the
+// message catalogue ("stats.*").
 
 const QColor& kTitleRed = palette::kRed;
 const QColor& kPointBlue = palette::kBlue;
@@ -138,7 +139,8 @@ public:
         case PlayerColumn: return static_cast<qlonglong>(game.playerTotal);
         case PcColumn: return static_cast<qlonglong>(game.pcTotal);
         case CostColumn:
-            return game.playerCost ? oneDecimal(*game.playerCost) : QCoreApplication::translate("frmStatistics", "…");
+            return game.playerCost ? oneDecimal(*game.playerCost)
+                                   : QCoreApplication::translate("frmStatistics", "…", "stats.cost_pending");
         }
         return {};
     }
@@ -146,11 +148,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         switch (section) {
-        case NumberColumn: return QCoreApplication::translate("frmStatistics", "Game");
-        case PlayedColumn: return QCoreApplication::translate("frmStatistics", "Played");
-        case PlayerColumn: return QCoreApplication::translate("frmStatistics", "You");
-        case PcColumn: return QCoreApplication::translate("frmStatistics", "PC");
-        case CostColumn: return QCoreApplication::translate("frmStatistics", "Cost");
+        case NumberColumn: return QCoreApplication::translate("frmStatistics", "Game", "stats.h.game");
+        case PlayedColumn: return QCoreApplication::translate("frmStatistics", "Played", "stats.h.played");
+        case PlayerColumn: return QCoreApplication::translate("frmStatistics", "You", "stats.you");
+        case PcColumn: return QCoreApplication::translate("frmStatistics", "PC", "stats.pc");
+        case CostColumn: return QCoreApplication::translate("frmStatistics", "Cost", "stats.h.cost");
         }
         return {};
     }
@@ -164,13 +166,14 @@ private:
 CostChart::CostChart(QWidget* parent) : QWidget(parent) {
     setObjectName("chtCost");
     setAccessibleRole(this, QAccessible::Chart);
-    setAccessibleName(QCoreApplication::translate("frmStatistics", "Chart of what your decisions cost, game by game"));
+    setAccessibleName(QCoreApplication::translate("frmStatistics", "Chart of what your decisions cost, game by game",
+                                                  "stats.a.cost_chart"));
     setFocusPolicy(Qt::TabFocus);
 }
 
 QString CostChart::pointText(std::size_t i) const {
     if (i >= m_costs.size()) return {};
-    return QCoreApplication::translate("frmStatistics", "Game %1: your decisions cost %2 points")
+    return QCoreApplication::translate("frmStatistics", "Game %1: your decisions cost %2 points", "stats.cost_point")
         .arg(i + 1)
         .arg(oneDecimal(m_costs[i]));
 }
@@ -181,14 +184,16 @@ void CostChart::setCosts(std::vector<double> costs) {
     m_current = std::min<long>(m_current, static_cast<long>(m_costs.size()) - 1);
     const std::optional<history::CostTrend> trend = history::costTrend(m_costs, kTrendGames);
     if (!trend) {
-        setAccessibleDescription(QCoreApplication::translate("frmStatistics", "No game judged yet."));
+        setAccessibleDescription(
+            QCoreApplication::translate("frmStatistics", "No game judged yet.", "stats.cost_none"));
     } else {
         double sum = 0;
         for (const double c : m_costs) sum += c;
         setAccessibleDescription(
             QCoreApplication::translate("frmStatistics",
                                         "Over %1 games your decisions cost %2 points a game against the best play; "
-                                        "the first %3 cost %4 on average, the last %3 cost %5.")
+                                        "the first %3 cost %4 on average, the last %3 cost %5.",
+                                        "stats.a.cost_summary")
                 .arg(m_costs.size())
                 .arg(oneDecimal(sum / static_cast<double>(m_costs.size())))
                 .arg(trend->n)
@@ -236,7 +241,9 @@ void CostChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     int lineHeight = 0;
-    drawFrameAndTitle(this, p, QCoreApplication::translate("frmStatistics", "What your decisions cost, game by game"),
+    drawFrameAndTitle(this, p,
+                      QCoreApplication::translate("frmStatistics", "What your decisions cost, game by game",
+                                                  "stats.cost_chart.title"),
                       lineHeight);
     const QFont font = ui::sans(7);
     p.setFont(font);
@@ -244,8 +251,9 @@ void CostChart::paintEvent(QPaintEvent*) {
     if (m_costs.empty() || !m_waiting.isEmpty()) {
         p.setPen(Qt::black);
         p.drawText(rect().adjusted(6, lineHeight, -6, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                   m_waiting.isEmpty() ? QCoreApplication::translate("frmStatistics", "No game judged yet.")
-                                       : m_waiting);
+                   m_waiting.isEmpty()
+                       ? QCoreApplication::translate("frmStatistics", "No game judged yet.", "stats.cost_none")
+                       : m_waiting);
         drawFocusFrame(this, p);
         return;
     }
@@ -273,7 +281,7 @@ void CostChart::paintEvent(QPaintEvent*) {
         p.drawText(QRectF(plot.right() - 40, plot.bottom() + 2, 40, metrics.height()), Qt::AlignRight,
                    QString::number(n));
     p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()), Qt::AlignCenter,
-               QCoreApplication::translate("frmStatistics", "games"));
+               QCoreApplication::translate("frmStatistics", "games", "stats.cost_chart.axis"));
 
     // A point a game, then the mean of the last ten games through them (one corner a pixel).
     std::vector<QPointF> points;
@@ -314,7 +322,8 @@ void CostChart::paintEvent(QPaintEvent*) {
 SpreadChart::SpreadChart(QWidget* parent) : QWidget(parent) {
     setObjectName("chtSpread");
     setAccessibleRole(this, QAccessible::Chart);
-    setAccessibleName(QCoreApplication::translate("frmStatistics", "Chart of the totals, yours against the PC's"));
+    setAccessibleName(QCoreApplication::translate("frmStatistics", "Chart of the totals, yours against the PC's",
+                                                  "stats.a.totals_chart"));
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -328,11 +337,12 @@ void SpreadChart::setGames(const std::vector<history::GameSummary>& games, const
     }
     m_top = std::max(100L, (highest + 49) / 50 * 50);
     setAccessibleDescription(
-        games.empty() ? QCoreApplication::translate("frmStatistics", "No games yet.")
+        games.empty() ? QCoreApplication::translate("frmStatistics", "No games yet.", "stats.totals_none")
                       : QCoreApplication::translate(
                             "frmStatistics",
                             "One point a game, your total across and the PC's up. Your totals: lowest %1, middle %2, "
-                            "highest %3. The PC's: lowest %4, middle %5, highest %6.")
+                            "highest %3. The PC's: lowest %4, middle %5, highest %6.",
+                            "stats.a.totals_summary")
                             .arg(s.player.worst)
                             .arg(s.player.median)
                             .arg(s.player.best)
@@ -356,8 +366,10 @@ void SpreadChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     int lineHeight = 0;
-    drawFrameAndTitle(this, p, QCoreApplication::translate("frmStatistics", "Totals: yours across, the PC's up"),
-                      lineHeight);
+    drawFrameAndTitle(
+        this, p,
+        QCoreApplication::translate("frmStatistics", "Totals: yours across, the PC's up", "stats.totals_chart.title"),
+        lineHeight);
     const QFont font = ui::sans(7);
     p.setFont(font);
     const QFontMetrics metrics(font);
@@ -382,7 +394,8 @@ void SpreadChart::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.top()));
     if (m_totals.empty()) {
         p.setPen(Qt::black);
-        p.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("frmStatistics", "No games yet."));
+        p.drawText(plot, Qt::AlignCenter,
+                   QCoreApplication::translate("frmStatistics", "No games yet.", "stats.totals_none"));
     }
     std::vector<QPointF> points;
     points.reserve(m_totals.size());
@@ -396,11 +409,11 @@ void SpreadChart::paintEvent(QPaintEvent*) {
 frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, CoachTable& coach)
     : ChildScreen(parent), m_history(history), m_coach(coach) {
     setObjectName("frmStatistics");
-    setAccessibleName(QCoreApplication::translate("frmStatistics", "Statistics"));
+    setAccessibleName(QCoreApplication::translate("frmStatistics", "Statistics", "stats.title"));
 
     QLabel* title =
-        ui::makeLabel(this, QCoreApplication::translate("frmStatistics", "Statistics"), QRect(8, 2, 616, 30),
-                      ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
+        ui::makeLabel(this, QCoreApplication::translate("frmStatistics", "Statistics", "stats.title"),
+                      QRect(8, 2, 616, 30), ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
     title->setObjectName("lblTitle");
 
     m_games = new QLabel(this);
@@ -412,16 +425,16 @@ frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, Coa
 
     m_totals = new QTableWidget(5, 2, this);
     m_totals->setObjectName("tblTotals");
-    m_totals->setAccessibleName(
-        QCoreApplication::translate("frmStatistics", "Totals, fives of a kind and upper bonus"));
+    m_totals->setAccessibleName(QCoreApplication::translate("frmStatistics", "Totals, fives of a kind and upper bonus",
+                                                            "stats.a.totals_table"));
     m_totals->setGeometry(8, 70, 300, 128);
-    m_totals->setHorizontalHeaderLabels(
-        {QCoreApplication::translate("frmStatistics", "You"), QCoreApplication::translate("frmStatistics", "PC")});
-    m_totals->setVerticalHeaderLabels({QCoreApplication::translate("frmStatistics", "Mean total"),
-                                       QCoreApplication::translate("frmStatistics", "Best total"),
-                                       QCoreApplication::translate("frmStatistics", "Worst total"),
-                                       QCoreApplication::translate("frmStatistics", "Fives of a kind"),
-                                       QCoreApplication::translate("frmStatistics", "Upper bonus")});
+    m_totals->setHorizontalHeaderLabels({QCoreApplication::translate("frmStatistics", "You", "stats.you"),
+                                         QCoreApplication::translate("frmStatistics", "PC", "stats.pc")});
+    m_totals->setVerticalHeaderLabels({QCoreApplication::translate("frmStatistics", "Mean total", "stats.mean"),
+                                       QCoreApplication::translate("frmStatistics", "Best total", "stats.best"),
+                                       QCoreApplication::translate("frmStatistics", "Worst total", "stats.worst"),
+                                       QCoreApplication::translate("frmStatistics", "Fives of a kind", "stats.fives"),
+                                       QCoreApplication::translate("frmStatistics", "Upper bonus", "stats.bonus")});
     m_totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_totals->setTabKeyNavigation(false);
     m_totals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -435,7 +448,8 @@ frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, Coa
     m_model = new GameListModel(this, m_summaries);
     m_list = new QTableView(this);
     m_list->setObjectName("tblGames");
-    m_list->setAccessibleName(QCoreApplication::translate("frmStatistics", "Your games, the newest first"));
+    m_list->setAccessibleName(
+        QCoreApplication::translate("frmStatistics", "Your games, the newest first", "stats.a.games"));
     m_list->setModel(m_model);
     m_list->setGeometry(8, 204, 300, 162);
     m_list->verticalHeader()->hide();
@@ -467,12 +481,12 @@ frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, Coa
     m_spread = new SpreadChart(this);
     m_spread->setGeometry(316, 204, 308, 162);
 
-    cmdReview = new QPushButton(QCoreApplication::translate("frmStatistics", "Review Game"), this);
+    cmdReview = new QPushButton(QCoreApplication::translate("frmStatistics", "Review Game", "stats.review"), this);
     cmdReview->setObjectName("cmdReview");
     cmdReview->setGeometry(rectTw(2400, 5640, 1500, 405));
     cmdReview->setAutoDefault(true);
     connect(cmdReview, &QPushButton::clicked, this, &frmStatistics::reviewChosen);
-    cmdReturn = new QPushButton(QCoreApplication::translate("frmStatistics", "Return"), this);
+    cmdReturn = new QPushButton(QCoreApplication::translate("frmStatistics", "Return", "stats.return"), this);
     cmdReturn->setObjectName("cmdReturn");
     cmdReturn->setGeometry(rectTw(5580, 5640, 1500, 405));
     cmdReturn->setAutoDefault(true);
@@ -513,16 +527,17 @@ void frmStatistics::showFigures() {
     if (s.games == 0) {
         m_games->setText(
             m_history.message().empty()
-                ? QCoreApplication::translate("frmStatistics", "No games yet: every game you finish is kept here.")
-                : QCoreApplication::translate("frmStatistics", "The history cannot be read: %1")
+                ? QCoreApplication::translate("frmStatistics", "No games yet: every game you finish is kept here.",
+                                              "stats.empty")
+                : QCoreApplication::translate("frmStatistics", "The history cannot be read: %1", "stats.unreadable")
                       .arg(QString::fromStdString(m_history.message())));
     } else {
-        m_games->setText(
-            QCoreApplication::translate("frmStatistics", "Games played: %1. You won %2, lost %3 and drew %4.")
-                .arg(s.games)
-                .arg(s.won)
-                .arg(s.lost)
-                .arg(s.drawn));
+        m_games->setText(QCoreApplication::translate(
+                             "frmStatistics", "Games played: %1. You won %2, lost %3 and drew %4.", "stats.summary")
+                             .arg(s.games)
+                             .arg(s.won)
+                             .arg(s.lost)
+                             .arg(s.drawn));
     }
     const auto set = [&](int row, int column, const QString& text) {
         auto* item = new QTableWidgetItem(text);
@@ -537,7 +552,8 @@ void frmStatistics::showFigures() {
         set(2, column, any ? QString::number(side->worst) : QString());
         set(3, column, any ? QString::number(side->fives) : QString());
         set(4, column,
-            any ? QCoreApplication::translate("frmStatistics", "%1% of games").arg(std::lround(side->bonusRate * 100))
+            any ? QCoreApplication::translate("frmStatistics", "%1% of games", "stats.bonus_rate")
+                      .arg(std::lround(side->bonusRate * 100))
                 : QString());
         ++column;
     }
@@ -553,9 +569,10 @@ void frmStatistics::judgeWhenReady() {
         m_coach.request();
         const double done = m_coach.progress();
         m_costChart->setWaiting(
-            done > 0 ? QCoreApplication::translate("frmStatistics", "Working out the best play: %1% done.")
+            done > 0 ? QCoreApplication::translate("frmStatistics", "Working out the best play: %1% done.",
+                                                   "stats.working.progress")
                            .arg(static_cast<int>(done * 100))
-                     : QCoreApplication::translate("frmStatistics", "Working out the best play..."));
+                     : QCoreApplication::translate("frmStatistics", "Working out the best play...", "stats.working"));
         return;
     }
     if (!m_judging->isActive()) m_judging->start();
@@ -580,9 +597,10 @@ void frmStatistics::judgeSome() {
         m_judging->stop();
         showCosts();
     } else {
-        m_costChart->setWaiting(QCoreApplication::translate("frmStatistics", "Judging your games: %1 of %2 done.")
-                                    .arg(m_figures.costs.size())
-                                    .arg(m_summaries.size()));
+        m_costChart->setWaiting(
+            QCoreApplication::translate("frmStatistics", "Judging your games: %1 of %2 done.", "stats.judging")
+                .arg(m_figures.costs.size())
+                .arg(m_summaries.size()));
     }
 }
 
