@@ -1807,39 +1807,6 @@ Der Verlust ist, was eine Entscheidung von der erwarteten Endsumme verschenkt ha
     </message>
 </context>
 <context>
-    <name>frmSupport</name>
-    <message>
-        <source>Support</source>
-        <comment>support.a.screen</comment>
-        <translation>Support</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <comment>support.heading</comment>
-        <translation>Support</translation>
-    </message>
-    <message>
-        <source>For All Support Questions</source>
-        <comment>support.questions</comment>
-        <translation>Bei allen Fragen zum Spiel</translation>
-    </message>
-    <message>
-        <source>Email Us at</source>
-        <comment>support.email_us</comment>
-        <translation>Schreib uns an</translation>
-    </message>
-    <message>
-        <source>Or Visit Our Web Site at</source>
-        <comment>support.visit</comment>
-        <translation>Oder besuch unsere Website</translation>
-    </message>
-    <message>
-        <source>Return</source>
-        <comment>support.return</comment>
-        <translation>Zurück</translation>
-    </message>
-</context>
-<context>
     <name>frmStatistics</name>
     <message>
         <source>…</source>
@@ -2015,6 +1982,39 @@ Der Verlust ist, was eine Entscheidung von der erwarteten Endsumme verschenkt ha
         <source>This game cannot be read from the history.</source>
         <comment>history.unreadable</comment>
         <translation>Dieses Spiel kann nicht aus dem Spielverlauf gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSupport</name>
+    <message>
+        <source>Support</source>
+        <comment>support.a.screen</comment>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <comment>support.heading</comment>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>For All Support Questions</source>
+        <comment>support.questions</comment>
+        <translation>Bei allen Fragen zum Spiel</translation>
+    </message>
+    <message>
+        <source>Email Us at</source>
+        <comment>support.email_us</comment>
+        <translation>Schreib uns an</translation>
+    </message>
+    <message>
+        <source>Or Visit Our Web Site at</source>
+        <comment>support.visit</comment>
+        <translation>Oder besuch unsere Website</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>support.return</comment>
+        <translation>Zurück</translation>
     </message>
 </context>
 </TS>

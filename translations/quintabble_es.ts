@@ -1807,39 +1807,6 @@ El coste es lo que una decisión hizo perder del total final esperado. Lo mejor 
     </message>
 </context>
 <context>
-    <name>frmSupport</name>
-    <message>
-        <source>Support</source>
-        <comment>support.a.screen</comment>
-        <translation>Soporte</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <comment>support.heading</comment>
-        <translation>Soporte</translation>
-    </message>
-    <message>
-        <source>For All Support Questions</source>
-        <comment>support.questions</comment>
-        <translation>Para cualquier consulta</translation>
-    </message>
-    <message>
-        <source>Email Us at</source>
-        <comment>support.email_us</comment>
-        <translation>Escríbenos a</translation>
-    </message>
-    <message>
-        <source>Or Visit Our Web Site at</source>
-        <comment>support.visit</comment>
-        <translation>O visita nuestra web</translation>
-    </message>
-    <message>
-        <source>Return</source>
-        <comment>support.return</comment>
-        <translation>Volver</translation>
-    </message>
-</context>
-<context>
     <name>frmStatistics</name>
     <message>
         <source>…</source>
@@ -2015,6 +1982,39 @@ El coste es lo que una decisión hizo perder del total final esperado. Lo mejor 
         <source>This game cannot be read from the history.</source>
         <comment>history.unreadable</comment>
         <translation>Esta partida no se puede leer del historial.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSupport</name>
+    <message>
+        <source>Support</source>
+        <comment>support.a.screen</comment>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <comment>support.heading</comment>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>For All Support Questions</source>
+        <comment>support.questions</comment>
+        <translation>Para cualquier consulta</translation>
+    </message>
+    <message>
+        <source>Email Us at</source>
+        <comment>support.email_us</comment>
+        <translation>Escríbenos a</translation>
+    </message>
+    <message>
+        <source>Or Visit Our Web Site at</source>
+        <comment>support.visit</comment>
+        <translation>O visita nuestra web</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>support.return</comment>
+        <translation>Volver</translation>
     </message>
 </context>
 </TS>
