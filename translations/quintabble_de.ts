@@ -1956,7 +1956,7 @@ Der Verlust ist, was eine Entscheidung von der erwarteten Endsumme verschenkt ha
     <message>
         <source>%1% of games</source>
         <comment>stats.bonus_rate</comment>
-        <translation>%1 % der Spiele</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Working out the best play: %1% done.</source>

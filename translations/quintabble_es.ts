@@ -1956,7 +1956,7 @@ El coste es lo que una decisión hizo perder del total final esperado. Lo mejor 
     <message>
         <source>%1% of games</source>
         <comment>stats.bonus_rate</comment>
-        <translation>%1 % de las partidas</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Working out the best play: %1% done.</source>
