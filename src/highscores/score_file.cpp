@@ -206,7 +206,9 @@ bool folderRefuses(int error) {
     return error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM;
 }
 
-SaveResult failed(int error) { return SaveResult{false, folderRefuses(error), describe(error)}; }
+SaveResult failed(int error) {
+    return SaveResult{false, folderRefuses(error), describe(error), WriteReason{nullptr, error}};
+}
 
 } // namespace
 
@@ -215,7 +217,8 @@ SaveResult saveScoreFile(const std::filesystem::path& path, const ScoreTable& ta
     if (write) return SaveResult{true, false, {}};
     // What stands at the table's place is replaced only if it is a file (or a link, which is
     // replaced itself): never a folder, a pipe or a device.
-    if (!write.inTheWay.empty()) return SaveResult{false, false, "it is not a regular file"};
+    if (!write.inTheWay.empty())
+        return SaveResult{false, false, "it is not a regular file", WriteReason{"scores.reason.not_regular"}};
     return failed(write.error);
 }
 

@@ -11,6 +11,7 @@
 // the old table, never a part of the new one.
 
 #include "highscores/score_table.h"
+#include "highscores/write_reason.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -58,7 +59,8 @@ struct SaveResult {
     bool saved = false;
     // The folder cannot take a new file (read-only, full, not ours): another folder may.
     bool folderRefused = false;
-    std::string why; // what went wrong, for the user
+    std::string why;         // what went wrong, for the user
+    WriteReason reason = {}; // the same, by what it says
     explicit operator bool() const { return saved; }
 };
 

@@ -1,6 +1,7 @@
 #include "coach/qt/coach_text.h"
 
 #include "coach/coach_words.h"
+#include "platform/qt/translatable.h"
 #include "scoring/row_captions.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,6 @@
 namespace quintabble::coach {
 
 namespace {
-
-struct Translatable {
-    const char* source;
-    const char* comment;
-};
 
 // The rows' captions: each is its translation's source.
 constexpr Translatable kRowCaptionText[] = {
@@ -53,8 +49,7 @@ static_assert(sameCaptions(), "every row caption is its translation's source");
 QString rowCaptionText(int row) {
     if (row < 1 || row > 19) return {};
     const Translatable& caption = kRowCaptionText[row];
-    return caption.comment ? QCoreApplication::translate("RowCaption", caption.source, caption.comment)
-                           : QString::fromLatin1(caption.source);
+    return caption.comment ? caption.in("RowCaption") : QString::fromLatin1(caption.source);
 }
 
 QString expectedNumber(double value) {

@@ -71,16 +71,21 @@ void ReviewChart::paintEvent(QPaintEvent*) {
         return plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(line.size() - 1);
     };
     drawGrid(p, plot, bottom, top, step, labelWidth, metrics, yOf);
-    // Rounds 1, 5, 9 and 13 along the bottom, and the end.
+    // Rounds 1, 5, 9 and 13 along the bottom, and the end: each centred under its point, the end's
+    // word moved left as far as it needs to stay inside the chart's frame.
+    const auto drawUnder = [&](std::size_t i, const QString& label) {
+        const double right = width() - 1;
+        const double half = metrics.horizontalAdvance(label) / 2.0;
+        const double centre = std::min(xOf(i), right - half);
+        p.drawText(QRectF(centre - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter, label);
+    };
     for (std::size_t i = 0; i < line.size(); i += 4) {
         if (i + 1 < line.size() && i + 2 >= line.size()) continue; // no room beside "end"
-        const QString label = i + 1 < line.size() ? QString::number(i + 1)
-                                                  : QCoreApplication::translate("frmReview", "end", "review.chart.end");
-        p.drawText(QRectF(xOf(i) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter, label);
+        drawUnder(i, i + 1 < line.size() ? QString::number(i + 1)
+                                         : QCoreApplication::translate("frmReview", "end", "review.chart.end"));
     }
     if ((line.size() - 1) % 4 != 0)
-        p.drawText(QRectF(xOf(line.size() - 1) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter,
-                   QCoreApplication::translate("frmReview", "end", "review.chart.end"));
+        drawUnder(line.size() - 1, QCoreApplication::translate("frmReview", "end", "review.chart.end"));
 
     QPainterPath path;
     for (std::size_t i = 0; i < line.size(); ++i) {

@@ -42,8 +42,7 @@ const Caption kCaptions[28] = {
 
 QString captionText(const Caption& caption) {
     // A row's own caption is the coach's name for its line; a note has a translation of its own.
-    return caption.text.comment ? QCoreApplication::translate("frmGame", caption.text.source, caption.text.comment)
-                                : rowCaption(caption.row);
+    return caption.text.comment ? caption.text.in("frmGame") : rowCaption(caption.row);
 }
 
 QString rowCaption(int row) { return coach::rowCaptionText(row); }

@@ -3,6 +3,7 @@
 // words a screen reader uses for a row (its caption and the note beside it), in the player's
 // language.
 
+#include "platform/qt/translatable.h"
 #include "scoring/row_captions.h"
 
 #include <QColor>
@@ -14,10 +15,7 @@ struct Caption {
     int row;
     int left;
     int width;
-    struct {
-        const char* source;  // the English caption
-        const char* comment; // its translation's identifier; none for a row's own caption
-    } text;
+    Translatable text; // the English caption and its translation's identifier (none for a row's own caption)
     QColor color;
 };
 

@@ -33,7 +33,8 @@ using ui::rectTw;
 namespace {
 
 // Every text of the screen, its charts and its list is translated in one context, the screen's:
-// QCoreApplication::translate("frmStatistics", ...).
+// QCoreApplication::translate("frmStatistics", English, id), the id being the text's entry in the
+// message catalogue ("stats.*").
 
 const QColor& kTitleRed = palette::kRed;
 const QColor& kPointBlue = palette::kBlue;
@@ -120,7 +121,8 @@ public:
         case PlayerColumn: return static_cast<qlonglong>(game.playerTotal);
         case PcColumn: return static_cast<qlonglong>(game.pcTotal);
         case CostColumn:
-            return game.playerCost ? oneDecimal(*game.playerCost) : QCoreApplication::translate("frmStatistics", "…");
+            return game.playerCost ? oneDecimal(*game.playerCost)
+                                   : QCoreApplication::translate("frmStatistics", "…", "stats.cost_pending");
         }
         return {};
     }
@@ -128,11 +130,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         switch (section) {
-        case NumberColumn: return QCoreApplication::translate("frmStatistics", "Game");
-        case PlayedColumn: return QCoreApplication::translate("frmStatistics", "Played");
-        case PlayerColumn: return QCoreApplication::translate("frmStatistics", "You");
-        case PcColumn: return QCoreApplication::translate("frmStatistics", "PC");
-        case CostColumn: return QCoreApplication::translate("frmStatistics", "Cost");
+        case NumberColumn: return QCoreApplication::translate("frmStatistics", "Game", "stats.h.game");
+        case PlayedColumn: return QCoreApplication::translate("frmStatistics", "Played", "stats.h.played");
+        case PlayerColumn: return QCoreApplication::translate("frmStatistics", "You", "stats.you");
+        case PcColumn: return QCoreApplication::translate("frmStatistics", "PC", "stats.pc");
+        case CostColumn: return QCoreApplication::translate("frmStatistics", "Cost", "stats.h.cost");
         }
         return {};
     }
@@ -145,11 +147,12 @@ private:
 
 CostChart::CostChart(QWidget* parent)
     : PointChart(parent, "chtCost",
-                 QCoreApplication::translate("frmStatistics", "Chart of what your decisions cost, game by game")) {}
+                 QCoreApplication::translate("frmStatistics", "Chart of what your decisions cost, game by game",
+                                             "stats.a.cost_chart")) {}
 
 QString CostChart::pointText(std::size_t i) const {
     if (i >= costs().size()) return {};
-    return QCoreApplication::translate("frmStatistics", "Game %1: your decisions cost %2 points")
+    return QCoreApplication::translate("frmStatistics", "Game %1: your decisions cost %2 points", "stats.cost_point")
         .arg(i + 1)
         .arg(oneDecimal(costs()[i]));
 }
@@ -159,14 +162,16 @@ void CostChart::setCosts(std::vector<double> costs) {
     const std::vector<double>& all = this->costs();
     const std::optional<history::CostTrend> trend = history::costTrend(all, kTrendGames);
     if (!trend) {
-        setAccessibleDescription(QCoreApplication::translate("frmStatistics", "No game judged yet."));
+        setAccessibleDescription(
+            QCoreApplication::translate("frmStatistics", "No game judged yet.", "stats.cost_none"));
     } else {
         double sum = 0;
         for (const double c : all) sum += c;
         setAccessibleDescription(
             QCoreApplication::translate("frmStatistics",
                                         "Over %1 games your decisions cost %2 points a game against the best play; "
-                                        "the first %3 cost %4 on average, the last %3 cost %5.")
+                                        "the first %3 cost %4 on average, the last %3 cost %5.",
+                                        "stats.a.cost_summary")
                 .arg(all.size())
                 .arg(oneDecimal(sum / static_cast<double>(all.size())))
                 .arg(trend->n)
@@ -178,9 +183,12 @@ void CostChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const int lineHeight =
-        drawFrameAndTitle(p, QCoreApplication::translate("frmStatistics", "What your decisions cost, game by game"));
+        drawFrameAndTitle(p, QCoreApplication::translate("frmStatistics", "What your decisions cost, game by game",
+                                                         "stats.cost_chart.title"));
     const QFontMetrics metrics = useLabelFont(p);
-    if (drawWaiting(p, lineHeight, QCoreApplication::translate("frmStatistics", "No game judged yet."))) return;
+    if (drawWaiting(p, lineHeight,
+                    QCoreApplication::translate("frmStatistics", "No game judged yet.", "stats.cost_none")))
+        return;
     const std::vector<double>& line = costs();
     const double highest = *std::max_element(line.begin(), line.end());
     const double step = gridStep(std::max(highest, 1.0));
@@ -200,7 +208,7 @@ void CostChart::paintEvent(QPaintEvent*) {
         p.drawText(QRectF(plot.right() - 40, plot.bottom() + 2, 40, metrics.height()), Qt::AlignRight,
                    QString::number(n));
     p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()), Qt::AlignCenter,
-               QCoreApplication::translate("frmStatistics", "games"));
+               QCoreApplication::translate("frmStatistics", "games", "stats.cost_chart.axis"));
 
     // A point a game, then the mean of the last ten games through them (one corner a pixel).
     std::vector<QPointF> points;
@@ -235,7 +243,8 @@ void CostChart::paintEvent(QPaintEvent*) {
 
 SpreadChart::SpreadChart(QWidget* parent)
     : Chart(parent, "chtSpread",
-            QCoreApplication::translate("frmStatistics", "Chart of the totals, yours against the PC's")) {}
+            QCoreApplication::translate("frmStatistics", "Chart of the totals, yours against the PC's",
+                                        "stats.a.totals_chart")) {}
 
 void SpreadChart::setGames(const std::vector<history::GameSummary>& games, const history::Statistics& s) {
     m_totals.clear();
@@ -247,11 +256,12 @@ void SpreadChart::setGames(const std::vector<history::GameSummary>& games, const
     }
     m_top = std::max(100L, (highest + 49) / 50 * 50);
     setAccessibleDescription(
-        games.empty() ? QCoreApplication::translate("frmStatistics", "No games yet.")
+        games.empty() ? QCoreApplication::translate("frmStatistics", "No games yet.", "stats.totals_none")
                       : QCoreApplication::translate(
                             "frmStatistics",
                             "One point a game, your total across and the PC's up. Your totals: lowest %1, middle %2, "
-                            "highest %3. The PC's: lowest %4, middle %5, highest %6.")
+                            "highest %3. The PC's: lowest %4, middle %5, highest %6.",
+                            "stats.a.totals_summary")
                             .arg(s.player.worst)
                             .arg(s.player.median)
                             .arg(s.player.best)
@@ -265,7 +275,8 @@ void SpreadChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const int lineHeight =
-        drawFrameAndTitle(p, QCoreApplication::translate("frmStatistics", "Totals: yours across, the PC's up"));
+        drawFrameAndTitle(p, QCoreApplication::translate("frmStatistics", "Totals: yours across, the PC's up",
+                                                         "stats.totals_chart.title"));
     const QFontMetrics metrics = useLabelFont(p);
     const int labelWidth = metrics.horizontalAdvance(QString::number(m_top)) + 6;
     // A square plot: the line of drawn games runs corner to corner.
@@ -288,7 +299,8 @@ void SpreadChart::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.top()));
     if (m_totals.empty()) {
         p.setPen(Qt::black);
-        p.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("frmStatistics", "No games yet."));
+        p.drawText(plot, Qt::AlignCenter,
+                   QCoreApplication::translate("frmStatistics", "No games yet.", "stats.totals_none"));
     }
     std::vector<QPointF> points;
     points.reserve(m_totals.size());
@@ -302,11 +314,11 @@ void SpreadChart::paintEvent(QPaintEvent*) {
 frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, CoachTable& coach)
     : ChildScreen(parent), m_history(history), m_coach(coach) {
     setObjectName("frmStatistics");
-    setAccessibleName(QCoreApplication::translate("frmStatistics", "Statistics"));
+    setAccessibleName(QCoreApplication::translate("frmStatistics", "Statistics", "stats.title"));
 
     QLabel* title =
-        ui::makeLabel(this, QCoreApplication::translate("frmStatistics", "Statistics"), QRect(8, 2, 616, 30),
-                      ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
+        ui::makeLabel(this, QCoreApplication::translate("frmStatistics", "Statistics", "stats.title"),
+                      QRect(8, 2, 616, 30), ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
     title->setObjectName("lblTitle");
 
     m_games = new QLabel(this);
@@ -318,16 +330,16 @@ frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, Coa
 
     m_totals = new QTableWidget(5, 2, this);
     m_totals->setObjectName("tblTotals");
-    m_totals->setAccessibleName(
-        QCoreApplication::translate("frmStatistics", "Totals, fives of a kind and upper bonus"));
+    m_totals->setAccessibleName(QCoreApplication::translate("frmStatistics", "Totals, fives of a kind and upper bonus",
+                                                            "stats.a.totals_table"));
     m_totals->setGeometry(8, 70, 300, 128);
-    m_totals->setHorizontalHeaderLabels(
-        {QCoreApplication::translate("frmStatistics", "You"), QCoreApplication::translate("frmStatistics", "PC")});
-    m_totals->setVerticalHeaderLabels({QCoreApplication::translate("frmStatistics", "Mean total"),
-                                       QCoreApplication::translate("frmStatistics", "Best total"),
-                                       QCoreApplication::translate("frmStatistics", "Worst total"),
-                                       QCoreApplication::translate("frmStatistics", "Fives of a kind"),
-                                       QCoreApplication::translate("frmStatistics", "Upper bonus")});
+    m_totals->setHorizontalHeaderLabels({QCoreApplication::translate("frmStatistics", "You", "stats.you"),
+                                         QCoreApplication::translate("frmStatistics", "PC", "stats.pc")});
+    m_totals->setVerticalHeaderLabels({QCoreApplication::translate("frmStatistics", "Mean total", "stats.mean"),
+                                       QCoreApplication::translate("frmStatistics", "Best total", "stats.best"),
+                                       QCoreApplication::translate("frmStatistics", "Worst total", "stats.worst"),
+                                       QCoreApplication::translate("frmStatistics", "Fives of a kind", "stats.fives"),
+                                       QCoreApplication::translate("frmStatistics", "Upper bonus", "stats.bonus")});
     m_totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_totals->setTabKeyNavigation(false);
     m_totals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -341,7 +353,8 @@ frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, Coa
     m_model = new GameListModel(this, m_summaries);
     m_list = new QTableView(this);
     m_list->setObjectName("tblGames");
-    m_list->setAccessibleName(QCoreApplication::translate("frmStatistics", "Your games, the newest first"));
+    m_list->setAccessibleName(
+        QCoreApplication::translate("frmStatistics", "Your games, the newest first", "stats.a.games"));
     m_list->setModel(m_model);
     m_list->setGeometry(8, 204, 300, 162);
     m_list->verticalHeader()->hide();
@@ -373,12 +386,12 @@ frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, Coa
     m_spread = new SpreadChart(this);
     m_spread->setGeometry(316, 204, 308, 162);
 
-    cmdReview = new QPushButton(QCoreApplication::translate("frmStatistics", "Review Game"), this);
+    cmdReview = new QPushButton(QCoreApplication::translate("frmStatistics", "Review Game", "stats.review"), this);
     cmdReview->setObjectName("cmdReview");
     cmdReview->setGeometry(rectTw(2400, 5640, 1500, 405));
     cmdReview->setAutoDefault(true);
     connect(cmdReview, &QPushButton::clicked, this, &frmStatistics::reviewChosen);
-    cmdReturn = new QPushButton(QCoreApplication::translate("frmStatistics", "Return"), this);
+    cmdReturn = new QPushButton(QCoreApplication::translate("frmStatistics", "Return", "stats.return"), this);
     cmdReturn->setObjectName("cmdReturn");
     cmdReturn->setGeometry(rectTw(5580, 5640, 1500, 405));
     cmdReturn->setAutoDefault(true);
@@ -419,16 +432,17 @@ void frmStatistics::showFigures() {
     if (s.games == 0) {
         m_games->setText(
             m_history.message().empty()
-                ? QCoreApplication::translate("frmStatistics", "No games yet: every game you finish is kept here.")
-                : QCoreApplication::translate("frmStatistics", "The history cannot be read: %1")
+                ? QCoreApplication::translate("frmStatistics", "No games yet: every game you finish is kept here.",
+                                              "stats.empty")
+                : QCoreApplication::translate("frmStatistics", "The history cannot be read: %1", "stats.unreadable")
                       .arg(QString::fromStdString(m_history.message())));
     } else {
-        m_games->setText(
-            QCoreApplication::translate("frmStatistics", "Games played: %1. You won %2, lost %3 and drew %4.")
-                .arg(s.games)
-                .arg(s.won)
-                .arg(s.lost)
-                .arg(s.drawn));
+        m_games->setText(QCoreApplication::translate(
+                             "frmStatistics", "Games played: %1. You won %2, lost %3 and drew %4.", "stats.summary")
+                             .arg(s.games)
+                             .arg(s.won)
+                             .arg(s.lost)
+                             .arg(s.drawn));
     }
     const auto set = [&](int row, int column, const QString& text) {
         auto* item = new QTableWidgetItem(text);
@@ -443,7 +457,8 @@ void frmStatistics::showFigures() {
         set(2, column, any ? QString::number(side->worst) : QString());
         set(3, column, any ? QString::number(side->fives) : QString());
         set(4, column,
-            any ? QCoreApplication::translate("frmStatistics", "%1% of games").arg(std::lround(side->bonusRate * 100))
+            any ? QCoreApplication::translate("frmStatistics", "%1% of games", "stats.bonus_rate")
+                      .arg(std::lround(side->bonusRate * 100))
                 : QString());
         ++column;
     }
@@ -459,9 +474,10 @@ void frmStatistics::judgeWhenReady() {
         m_coach.request();
         const double done = m_coach.progress();
         m_costChart->setWaiting(
-            done > 0 ? QCoreApplication::translate("frmStatistics", "Working out the best play: %1% done.")
+            done > 0 ? QCoreApplication::translate("frmStatistics", "Working out the best play: %1% done.",
+                                                   "stats.working.progress")
                            .arg(static_cast<int>(done * 100))
-                     : QCoreApplication::translate("frmStatistics", "Working out the best play..."));
+                     : QCoreApplication::translate("frmStatistics", "Working out the best play...", "stats.working"));
         return;
     }
     if (!m_judging->isActive()) m_judging->start();
@@ -486,9 +502,10 @@ void frmStatistics::judgeSome() {
         m_judging->stop();
         showCosts();
     } else {
-        m_costChart->setWaiting(QCoreApplication::translate("frmStatistics", "Judging your games: %1 of %2 done.")
-                                    .arg(m_figures.costs.size())
-                                    .arg(m_summaries.size()));
+        m_costChart->setWaiting(
+            QCoreApplication::translate("frmStatistics", "Judging your games: %1 of %2 done.", "stats.judging")
+                .arg(m_figures.costs.size())
+                .arg(m_summaries.size()));
     }
 }
 
