@@ -50,17 +50,17 @@ ScoredLine scoreLine(const Column& column, const DiceValues& dice, int line) {
     return s;
 }
 
-std::string ScoredLine::message2() const {
+std::string ScoredLine::scoreMessage() const {
     std::string text;
-    writeMessage2(text);
+    writeScoreMessage(text);
     return text;
 }
 
-void ScoredLine::writeMessage2(std::string& out) const {
+void ScoredLine::writeScoreMessage(std::string& out) const {
     out.clear();
     const auto scored = [&] {
         out += "SCORE ";
-        appendN(out, lineScore);
+        appendSignSpaced(out, lineScore);
         out += " FOR ";
     };
     if (line >= 1 && line <= 6) {
@@ -88,7 +88,7 @@ void ScoredLine::writeMessage2(std::string& out) const {
     out += what;
 }
 
-std::optional<std::string> ScoredLine::message3() const {
+std::optional<std::string> ScoredLine::bonusMessage() const {
     if (extraBonus == 0) return std::nullopt;
     return kExtraBonusMessage;
 }

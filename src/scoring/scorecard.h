@@ -25,11 +25,13 @@ using DiceValues = Arr1<int, kDice>;
 long valueOf(std::string_view text);
 // A number as a cell shows it: plain decimal digits.
 std::string cellText(long value);
-// A number joined into a message: one leading blank stands for its sign ("SCORE " + N(9) shows
-// two blanks before the 9).
-std::string N(long value);
+// A number as a message shows it: one leading blank stands for its sign ("SCORE " +
+// signSpaced(9) shows two blanks before the 9; -5 shows as "-5").
+std::string signSpaced(long value);
 // The same, added to the end of `out`.
-void appendN(std::string& out, long value);
+void appendSignSpaced(std::string& out, long value);
+// The name the game's opening roll-off still calls it by.
+inline std::string N(long value) { return signSpaced(value); }
 
 // One cell of a column: the text it shows, with the number that text stands for kept beside it,
 // so sums never parse. The text is the record: whatever a cell was given ("007" included) it

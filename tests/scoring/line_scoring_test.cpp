@@ -27,8 +27,8 @@ struct ScoreCase {
     int line;
     int lineScore;
     int extraBonus;
-    const char* message2;
-    const char* message3; // nullptr: the pass has no bonus message
+    const char* scoreMessage;
+    const char* bonusMessage; // nullptr: the pass has no bonus message
     std::map<int, const char*> cells;
 };
 
@@ -173,11 +173,11 @@ TEST_P(Scoring, ScoresTheLineWithItsMessageAndTotals) {
     const ScoredLine s = scoreLine(c.card, dice(c.dice), c.line);
     EXPECT_EQ(s.lineScore, c.lineScore) << c.what;
     EXPECT_EQ(s.extraBonus, c.extraBonus) << c.what;
-    EXPECT_EQ(s.message2(), c.message2) << c.what;
-    if (c.message3) {
-        EXPECT_EQ(s.message3(), c.message3) << c.what;
+    EXPECT_EQ(s.scoreMessage(), c.scoreMessage) << c.what;
+    if (c.bonusMessage) {
+        EXPECT_EQ(s.bonusMessage(), c.bonusMessage) << c.what;
     } else {
-        EXPECT_FALSE(s.message3().has_value()) << c.what;
+        EXPECT_FALSE(s.bonusMessage().has_value()) << c.what;
     }
     EXPECT_EQ(s.column[c.line], std::to_string(c.lineScore)) << c.what;
     for (const auto& [row, text] : c.cells) EXPECT_EQ(s.column[row], text) << c.what << " row " << row;

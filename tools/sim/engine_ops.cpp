@@ -71,13 +71,13 @@ QJsonObject scoreOp(Session&, const QJsonObject& request) {
 
     // Both players' passes score alike; they differ only in which column the screen shows.
     const ScoredLine scored = scoreLine(column, toDice(dice), line);
-    const auto message3 = scored.message3();
+    const auto bonusMessage = scored.bonusMessage();
     return QJsonObject{
         {"column", fromColumn(scored.column)},
         {"line_score", scored.lineScore},
         {"extra_bonus", scored.extraBonus},
-        {"message2", QString::fromStdString(scored.message2())},
-        {"message3", message3 ? QJsonValue(QString::fromStdString(*message3)) : QJsonValue()},
+        {"message2", QString::fromStdString(scored.scoreMessage())},
+        {"message3", bonusMessage ? QJsonValue(QString::fromStdString(*bonusMessage)) : QJsonValue()},
     };
 }
 
