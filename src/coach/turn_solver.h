@@ -45,7 +45,7 @@ private:
                 lower[line - 10][r] = static_cast<float>(linePoints(line, counts, false));
             for (int f = 1; f <= kFaces; ++f) count[r][f] = static_cast<std::uint8_t>(counts[f]);
             five[r] = fiveOfAKind(counts);
-            if (five[r]) fiveRoll[counts.faceShown(kDiceInHand)] = r;
+            if (five[r]) fiveRoll[counts.faceShown(kDice)] = r;
         }
         fiveOfAKindLine = lower[kFiveOfAKindLine - 10][fiveRoll[1]];
     }
@@ -64,7 +64,7 @@ public:
         for (int f = 1; f <= kFaces; ++f) {
             if (isFilled(f)) continue;
             const auto after = static_cast<std::uint16_t>(filled | 1u << lineBit(f));
-            for (int c = 0; c <= kDiceInHand; ++c)
+            for (int c = 0; c <= kDice; ++c)
                 for (int j = 0; j < Lanes; ++j) {
                     const int points = f * c;
                     const bool bonus = upper[j] < kUpperBonusThreshold && upper[j] + points >= kUpperBonusThreshold;
@@ -195,7 +195,7 @@ private:
 
     std::uint16_t m_filled = 0;
     bool m_extraBonusReady = false;
-    Value m_upperScore[kFaces + 1][kDiceInHand + 1][Lanes] = {};
+    Value m_upperScore[kFaces + 1][kDice + 1][Lanes] = {};
     Value m_lowerRest[kLowerLines][Lanes] = {};
     Value m_fiveRest[Lanes] = {};
     alignas(64) Level m_keep2 = {}; // rolls: scored now; smaller sets: held before roll 3

@@ -91,7 +91,7 @@ TEST(JudgeSide, BestPlayCostsNothingAndTheTotalsAddUp) {
         for (int roll = 1; roll <= 3 && choice.line == 0; ++roll) {
             Dice dice = rolls[(t + roll) % 3];
             if (roll > 1)
-                for (int d = 0; d < kDiceInHand; ++d)
+                for (int d = 0; d < kDice; ++d)
                     if (choice.hold[d]) dice[d] = turn.rolls.back()[d];
             turn.rolls.push_back(dice);
             choice = advisor.best(dice, roll);
