@@ -24,7 +24,7 @@ void RuleBook::DrawRules() {
     keepThreeOfLowStraight();     // D8
     keepLowStraightTwoInRow();    // D9
     // D10. While the low straight is open, nothing else is drawn for.
-    stopIf(lineOpen(13));
+    stopIf(lineOpen(Row::LowStraight));
     // D11. Four or more faces still wanted: roll them all again.
     stopIf(countOf(FaceWanted) >= 4);
     keepFourOfAKind();        // D12
@@ -41,20 +41,20 @@ void RuleBook::DrawRules() {
     keepFacesOfHighStraight(3);    // D21
     keepHighStraightMiddle();      // D22
     // D23. Full house still open, or a face still wanted.
-    stopIf(lineOpen(12) || countOf(FaceWanted) >= 1);
+    stopIf(lineOpen(Row::FullHouse) || countOf(FaceWanted) >= 1);
     keepThreeOfAKind();         // D24
     keepFacesOfHighStraight(2); // D25
     // D26. Four of a kind still worth collecting.
     stopIf(countOf(FourWanted) >= 1);
     // D27. High straight still open.
-    stopIf(lineOpen(14));
+    stopIf(lineOpen(Row::HighStraight));
     keepPair();              // D28
     keepHighDiceForChance(); // D29
 }
 
 // D1. Three in a row toward the low straight: 2-3-4, else 3-4-5.
 void RuleBook::keepLowStraightThreeInRow() {
-    if (!HoldDecided && lineOpen(13) && present(3) && present(4) && (present(2) || present(5))) {
+    if (!HoldDecided && lineOpen(Row::LowStraight) && present(3) && present(4) && (present(2) || present(5))) {
         const int s = present(2) ? 2 : 3;
         keepRun(s, s + 2);
     }
@@ -79,7 +79,7 @@ void RuleBook::keepWantedPair() {
 
 // D4. The middle of every low straight.
 void RuleBook::keepLowStraightMiddle() {
-    if (!HoldDecided && lineOpen(13) && present(3) && present(4)) keepRun(3, 4);
+    if (!HoldDecided && lineOpen(Row::LowStraight) && present(3) && present(4)) keepRun(3, 4);
     ResetFaceLeft();
 }
 
@@ -90,20 +90,21 @@ void RuleBook::keepThreeForFourOfAKind() {
 
 // D6. Two pairs toward the full house.
 void RuleBook::keepTwoPairsForFullHouse() {
-    if (HoldDecided || !lineOpen(12) || !twoPairs()) return;
+    if (HoldDecided || !lineOpen(Row::FullHouse) || !twoPairs()) return;
     HoldFace(PairLow);
     keepFace(PairHigh);
 }
 
 // D7. 2-3-4-5 toward the high straight.
 void RuleBook::keepHighStraightMiddleFour() {
-    if (!HoldDecided && lineOpen(14) && present(2) && present(3) && present(4) && present(5)) keepRun(2, 5);
+    if (!HoldDecided && lineOpen(Row::HighStraight) && present(2) && present(3) && present(4) && present(5))
+        keepRun(2, 5);
     ResetFaceLeft();
 }
 
 // D8. Three faces of a low straight's four: the highest such range.
 void RuleBook::keepThreeOfLowStraight() {
-    if (!HoldDecided && lineOpen(13)) {
+    if (!HoldDecided && lineOpen(Row::LowStraight)) {
         MarkFacesPresent();
         int s = 0;
         if (presentIn(1, 4) >= 3) s = 1;
@@ -116,7 +117,7 @@ void RuleBook::keepThreeOfLowStraight() {
 
 // D9. Two faces in a row toward the low straight: 2-3 before 4-5.
 void RuleBook::keepLowStraightTwoInRow() {
-    if (!HoldDecided && lineOpen(13)) {
+    if (!HoldDecided && lineOpen(Row::LowStraight)) {
         MarkFacesPresent();
         int s = 0;
         if (FaceLeft[4] != 0 && FaceLeft[5] != 0) s = 4;
@@ -133,7 +134,7 @@ void RuleBook::keepFourOfAKind() {
 
 // D13. Four faces of a high straight's five: 2-6 before 1-5.
 void RuleBook::keepFourOfHighStraight() {
-    if (!HoldDecided && lineOpen(14)) {
+    if (!HoldDecided && lineOpen(Row::HighStraight)) {
         MarkFacesPresent();
         int s = 0;
         if (presentIn(1, 5) >= 4) s = 1;
@@ -145,7 +146,7 @@ void RuleBook::keepFourOfHighStraight() {
 
 // D14. Three of a kind toward the full house.
 void RuleBook::keepThreeForFullHouse() {
-    if (!HoldDecided && lineOpen(12) && triple() != 0) keepFace(triple());
+    if (!HoldDecided && lineOpen(Row::FullHouse) && triple() != 0) keepFace(triple());
 }
 
 // D15. The face scan: on roll 1 the highest wanted face showing; on roll 2 the first of 6
@@ -163,7 +164,7 @@ void RuleBook::keepScannedFace() {
 
 // D17. Three in a row toward the high straight: 3-4-5 before 2-3-4.
 void RuleBook::keepHighStraightThreeInRow() {
-    if (!HoldDecided && lineOpen(14)) {
+    if (!HoldDecided && lineOpen(Row::HighStraight)) {
         MarkFacesPresent();
         int s = 0;
         if (FaceLeft[2] != 0 && FaceLeft[3] != 0 && FaceLeft[4] != 0) s = 2;
@@ -190,7 +191,7 @@ void RuleBook::keepPairForFourOfAKind() {
 // D21 (three faces), D25 (two faces). Exactly `faces` faces of a high straight's five: 2-6
 // before 1-5.
 void RuleBook::keepFacesOfHighStraight(int faces) {
-    if (!HoldDecided && lineOpen(14)) {
+    if (!HoldDecided && lineOpen(Row::HighStraight)) {
         MarkFacesPresent();
         int s = 0;
         if (presentIn(1, 5) == faces) s = 1;
@@ -202,7 +203,7 @@ void RuleBook::keepFacesOfHighStraight(int faces) {
 
 // D22. The middle of every high straight.
 void RuleBook::keepHighStraightMiddle() {
-    if (!HoldDecided && lineOpen(14)) {
+    if (!HoldDecided && lineOpen(Row::HighStraight)) {
         MarkFacesPresent();
         if (FaceLeft[3] != 0 && FaceLeft[4] != 0) keepRun(3, 4);
     }
@@ -221,7 +222,7 @@ void RuleBook::keepPair() {
 
 // D29. Last round with chance open: keep the high dice for the sum.
 void RuleBook::keepHighDiceForChance() {
-    if (HoldDecided || Round != 13 || !lineOpen(16)) return;
+    if (HoldDecided || Round != 13 || !lineOpen(Row::Chance)) return;
     HoldFace(5);
     keepFace(6);
 }

@@ -17,8 +17,8 @@ void CalcScore(GameScreenModel& m) {
     static constexpr const char* kLowerLineMessages[] = {"score.line.10", "score.line.11", "score.line.12",
                                                          "score.line.13", "score.line.14", "score.line.15",
                                                          "score.line.16"};
-    if (m.SelectedLine >= 10 && m.SelectedLine <= 16)
-        m.MessageNumber[2] = {m.Message[2], kLowerLineMessages[m.SelectedLine - 10], scored.lineScore};
+    if (m.SelectedLine >= Row::ThreeOfAKind && m.SelectedLine <= Row::Chance)
+        m.MessageNumber[2] = {m.Message[2], kLowerLineMessages[m.SelectedLine - Row::ThreeOfAKind], scored.lineScore};
     m.CardWork = scored.column;
     (human ? m.card.UserScore : m.card.PCScore) = scored.column;
 }

@@ -136,6 +136,6 @@ int fivesOf(const std::vector<coach::TurnRecord>& turns) {
     }));
 }
 
-bool upperBonus(const Column& column) { return column[8].value() > 0; }
+bool upperBonus(const Column& column) { return column[Row::UpperBonus].value() > 0; }
 
 } // namespace quintabble::history

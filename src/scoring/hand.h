@@ -63,31 +63,31 @@ constexpr bool highStraight(const FaceCounts& c) {
     return c.showsAll(faceSet({2, 3, 4, 5})) && (c.shown() & faceSet({1, 6})) != 0;
 }
 
-// The points a scorable line (1-6, 10-16) gives for a hand. `joker`: this hand earns the extra
-// five-of-a-kind bonus (row 15 already holds a non-zero score), which makes it a full straight of
+// The points a scorable line gives for a hand. `joker`: this hand earns the extra five-of-a-kind
+// bonus (its line already holds a non-zero score), which makes it a full straight of
 // either kind. Any five of a kind is a full house, joker or not.
 constexpr int linePoints(int line, const FaceCounts& c, bool joker) {
     switch (line) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6: return line * c[line];
-    case 10: return ofAKind(c, 3) ? c.sum() : 0;
-    case 11: return ofAKind(c, 4) ? c.sum() : 0;
-    case 12: return fullHouse(c, FiveOfAKind::Counts) ? 25 : 0;
-    case 13: return lowStraight(c) || joker ? 30 : 0;
-    case 14: return highStraight(c) || joker ? 40 : 0;
-    case 15: return fiveOfAKind(c) ? 50 : 0;
-    case 16: return c.sum();
+    case Row::Ones:
+    case Row::Twos:
+    case Row::Threes:
+    case Row::Fours:
+    case Row::Fives:
+    case Row::Sixes: return line * c[line];
+    case Row::ThreeOfAKind: return ofAKind(c, 3) ? c.sum() : 0;
+    case Row::FourOfAKind: return ofAKind(c, 4) ? c.sum() : 0;
+    case Row::FullHouse: return fullHouse(c, FiveOfAKind::Counts) ? 25 : 0;
+    case Row::LowStraight: return lowStraight(c) || joker ? 30 : 0;
+    case Row::HighStraight: return highStraight(c) || joker ? 40 : 0;
+    case Row::FiveOfAKind: return fiveOfAKind(c) ? 50 : 0;
+    case Row::Chance: return c.sum();
     default: return 0;
     }
 }
 
-// Score of the extra bonus for each five of a kind after the first scored on row 15.
+// Score of the extra bonus for each five of a kind after the first scored on its line.
 constexpr int kExtraBonus = 100;
-// The upper bonus, once rows 1-6 add up to this.
+// The upper bonus, once the upper lines add up to this.
 constexpr int kUpperBonus = 35;
 constexpr int kUpperBonusThreshold = 63;
 

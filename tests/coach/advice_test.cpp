@@ -160,8 +160,8 @@ TEST(TurnAdvisor, ChoicesOfEqualWorthKeepTheirOrder) {
         {"the last line certain either way",
          [] {
              Column c = onlyChanceOpen("0");
-             c[13] = "";
-             c[16] = "20";
+             c[Row::LowStraight] = "";
+             c[Row::Chance] = "20";
              return c;
          }(),
          {1, 2, 3, 4, 6},

@@ -176,7 +176,8 @@ void frmGame::build() {
         }
     }
     // The product name stands 45 twips higher, in a larger red italic face.
-    makeLabel(this, kRowCaption[15], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), palette::kRed);
+    makeLabel(this, kRowCaption[Row::FiveOfAKind], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic),
+              palette::kRed);
 
     for (int r = 1; r <= kRows; ++r) {
         m_userScore[r] = makeLabel(this, "", rectTw(3360, rowTop(r), 375, 255), serif(9.75, Bold), Qt::black,
