@@ -12,9 +12,9 @@ namespace {
 
 // The scores each scorable line can hold, from the game's own line scoring over every roll. The
 // five-of-a-kind line adds 100 for each further five of a kind; a zero there stays zero.
-const std::array<std::set<long>, 17>& possibleScores() {
-    static const std::array<std::set<long>, 17> scores = [] {
-        std::array<std::set<long>, 17> s;
+const std::array<std::set<long>, Row::Chance + 1>& possibleScores() {
+    static const std::array<std::set<long>, Row::Chance + 1> scores = [] {
+        std::array<std::set<long>, Row::Chance + 1> s;
         const DiceSets& sets = DiceSets::instance();
         for (int i = kFirstRoll; i < kDiceSets; ++i)
             for (const int line : kScorableLines)

@@ -64,7 +64,7 @@ QJsonObject scoreOp(Session&, const QJsonObject& request) {
     fields.oneOf("player", kPlayers);
     const Column column = toColumn(fields.column("column"));
     const std::vector<int> dice = fields.integers("dice", kDice, 1, 6);
-    const int line = static_cast<int>(fields.integer("line", 1, 16));
+    const int line = static_cast<int>(fields.integer("line", Row::Ones, Row::Chance));
     if (fields.ok() && !isScorableLine(line)) fields.fail("\"line\" must be a scorable line: 1 to 6 or 10 to 16");
     if (fields.ok() && !isOpen(column, line)) fields.fail(QString("line %1 is not open in \"column\"").arg(line));
     if (!fields.ok()) return errorReply(fields.error());
