@@ -86,6 +86,12 @@ void RuleBook::MadeHandRules() {
     }
 }
 
+namespace {
+// E2's lower lines, the later one open overriding the earlier.
+constexpr int kSacrificeOrder[] = {Row::LowStraight, Row::ThreeOfAKind, Row::FullHouse,
+                                   Row::FourOfAKind, Row::HighStraight, Row::FiveOfAKind};
+} // namespace
+
 void RuleBook::EndOfTurnChoice() {
     int& line = SelectedLine;
 
@@ -119,8 +125,7 @@ void RuleBook::EndOfTurnChoice() {
     // best upper line without dice.
     if (line == 0) {
         line = UpperPickAny;
-        for (const int r : {Row::LowStraight, Row::ThreeOfAKind, Row::FullHouse, Row::FourOfAKind, Row::HighStraight,
-                            Row::FiveOfAKind})
+        for (const int r : kSacrificeOrder)
             if (lineOpen(r)) line = r;
         int upperFilled = 0;
         for (int f = 1; f <= 6; ++f) upperFilled += lineOpen(f) ? 0 : 1;

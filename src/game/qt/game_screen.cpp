@@ -153,6 +153,7 @@ void frmGame::build() {
     buildScoreRows();
     buildDice();
     buildControls();
+    buildButtons();
 }
 
 // The column heads and the two section heads.
@@ -265,8 +266,7 @@ void frmGame::buildDice() {
     }
 }
 
-// The dice group, the cup, the message lines, the buttons and the hint over the dice, in the
-// order they stack and take the focus.
+// The dice group, the cup and the message lines.
 void frmGame::buildControls() {
     m_diceGroup = new DiceGroup(this);
     m_diceGroup->setObjectName("DiceGroup");
@@ -283,7 +283,10 @@ void frmGame::buildControls() {
                                  palette::kPurple, Qt::AlignCenter);
         m_message[i]->setObjectName(QString("Message%1").arg(i));
     }
+}
 
+// "Roll Dice", the hint over the dice and "NEW GAME", in the order they stack and take the focus.
+void frmGame::buildButtons() {
     m_rollDice = new QPushButton(buttonText("Roll Dice"), this);
     m_rollDice->setGeometry(rectTw(6900, 5160, 1500, 600));
     m_rollDice->setFont(

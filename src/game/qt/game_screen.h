@@ -80,6 +80,7 @@ private:
     QLabel* makeArrow(int row);
     void buildDice();
     void buildControls();
+    void buildButtons();
     // The parts of sync(), in the order it runs them.
     void syncScorecard(const GameScreenModel& m);
     void syncDice(const GameScreenModel& m);
