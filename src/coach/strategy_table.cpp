@@ -31,7 +31,7 @@ const std::array<std::uint64_t, 64>& upperSubtotals() {
             const std::uint64_t before = r[mask & ~(1u << (face - 1))];
             for (int u = 0; u < kUpperStates; ++u)
                 if (before >> u & 1)
-                    for (int c = 0; c <= kDiceInHand; ++c) r[mask] |= std::uint64_t{1} << upperAfter(u, face * c);
+                    for (int c = 0; c <= kDice; ++c) r[mask] |= std::uint64_t{1} << upperAfter(u, face * c);
         }
         return r;
     }();

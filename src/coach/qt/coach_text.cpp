@@ -31,14 +31,14 @@ constexpr Translatable kRowCaptionText[] = {
     QT_TRANSLATE_NOOP3("RowCaption", "FULL HOUSE", "row.12"),
     QT_TRANSLATE_NOOP3("RowCaption", "LOW STRAIGHT", "row.13"),
     QT_TRANSLATE_NOOP3("RowCaption", "HIGH STRAIGHT", "row.14"),
-    {kRowCaption[15], nullptr}, // the product name, the same in every language
+    {kRowCaption[Row::FiveOfAKind], nullptr}, // the product name, the same in every language
     QT_TRANSLATE_NOOP3("RowCaption", "CHANCE", "row.16"),
     QT_TRANSLATE_NOOP3("RowCaption", "TOTAL OF LOWER SECTION", "row.17"),
     QT_TRANSLATE_NOOP3("RowCaption", "UPPER SECTION", "row.18"),
     QT_TRANSLATE_NOOP3("RowCaption", "GRAND TOTAL", "row.19"),
 };
 constexpr bool sameCaptions() {
-    for (int r = 1; r <= 19; ++r)
+    for (int r = 1; r <= kRows; ++r)
         if (std::string_view(kRowCaptionText[r].source) != kRowCaption[r]) return false;
     return true;
 }
@@ -47,7 +47,7 @@ static_assert(sameCaptions(), "every row caption is its translation's source");
 } // namespace
 
 QString rowCaptionText(int row) {
-    if (row < 1 || row > 19) return {};
+    if (row < 1 || row > kRows) return {};
     const Translatable& caption = kRowCaptionText[row];
     return caption.comment ? caption.in("RowCaption") : QString::fromLatin1(caption.source);
 }

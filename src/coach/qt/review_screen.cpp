@@ -64,7 +64,7 @@ QString playedWords(const coach::TurnRecord& turn) {
                        .arg(scored.lineScore);
     if (scored.extraBonus)
         line += QCoreApplication::translate("frmReview", " +%1", "review.plus").arg(scored.extraBonus);
-    if (turn.before[8].empty() && !scored.column[8].empty())
+    if (turn.before[Row::UpperBonus].empty() && !scored.column[Row::UpperBonus].empty())
         line += QCoreApplication::translate("frmReview", " +%1", "review.plus").arg(kUpperBonus);
     parts << line;
     return parts.join(kSeparator);

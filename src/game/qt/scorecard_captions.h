@@ -19,7 +19,7 @@ struct Caption {
     QColor color;
 };
 
-// The captions of the scorecard rows; row 15's product name is set
+// The captions of the scorecard rows; the five-of-a-kind row's product name is set
 // apart, in a larger face, by the screen itself.
 extern const Caption kCaptions[28];
 

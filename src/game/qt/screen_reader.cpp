@@ -92,7 +92,7 @@ QString diceWords(const DiceValues& dice, const Arr1<bool, kDice>& held) {
 }
 QString previewWords(const Column& before, const DiceValues& dice, int row) {
     const ScoredLine scored = scoreLine(before, dice, row);
-    const bool bonus = before[8].empty() && !scored.column[8].empty();
+    const bool bonus = before[Row::UpperBonus].empty() && !scored.column[Row::UpperBonus].empty();
     const int n = scored.lineScore;
     if (scored.extraBonus && bonus)
         return QCoreApplication::translate("Speech", "scores %n and %1 for the extra Quintabble and the bonus of %2",
