@@ -25,7 +25,7 @@ echo "built $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libc6 libstdc++6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-liberation; do
+for package in libc6 libstdc++6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-liberation libsqlite3-0; do
     grep -Eq "(^|, )${package//+/\\+}( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 # Every library that a packaged program links comes from a package named in Depends, or from a

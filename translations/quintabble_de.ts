@@ -49,14 +49,39 @@ Auch nicht in „%1“: %2.</translation>
         </translation>
     </message>
     <message>
-        <source>its lock file cannot be made (no permission)</source>
-        <comment>scores.reason.lock_permission</comment>
-        <translation>ihre Sperrdatei kann nicht angelegt werden (keine Berechtigung)</translation>
+        <source>its lock file &quot;%1&quot; cannot be made (%2)</source>
+        <comment>scores.reason.lock_refused</comment>
+        <translation>ihre Sperrdatei „%1“ kann nicht angelegt werden (%2)</translation>
     </message>
     <message>
-        <source>its lock file cannot be made (the disk may be full)</source>
-        <comment>scores.reason.lock_failed</comment>
-        <translation>ihre Sperrdatei kann nicht angelegt werden (der Datenträger ist vielleicht voll)</translation>
+        <source>its lock file &quot;%1&quot; is a folder</source>
+        <comment>scores.reason.lock_is.folder</comment>
+        <translation>ihre Sperrdatei „%1“ ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a named pipe</source>
+        <comment>scores.reason.lock_is.pipe</comment>
+        <translation>ihre Sperrdatei „%1“ ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a device</source>
+        <comment>scores.reason.lock_is.device</comment>
+        <translation>ihre Sperrdatei „%1“ ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a socket</source>
+        <comment>scores.reason.lock_is.socket</comment>
+        <translation>ihre Sperrdatei „%1“ ist ein Socket</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link</source>
+        <comment>scores.reason.lock_is.link</comment>
+        <translation>ihre Sperrdatei „%1“ ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a regular file</source>
+        <comment>scores.reason.lock_is.other</comment>
+        <translation>ihre Sperrdatei „%1“ ist keine normale Datei</translation>
     </message>
     <message>
         <source>No space left on device</source>
@@ -1782,6 +1807,184 @@ Der Verlust ist, was eine Entscheidung von der erwarteten Endsumme verschenkt ha
     </message>
 </context>
 <context>
+    <name>frmStatistics</name>
+    <message>
+        <source>…</source>
+        <comment>stats.cost_pending</comment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>stats.h.game</comment>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <comment>stats.h.played</comment>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>stats.you</comment>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <comment>stats.pc</comment>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <comment>stats.h.cost</comment>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Chart of what your decisions cost, game by game</source>
+        <comment>stats.a.cost_chart</comment>
+        <translation>Diagramm: was deine Entscheidungen gekostet haben, Spiel für Spiel</translation>
+    </message>
+    <message>
+        <source>Game %1: your decisions cost %2 points</source>
+        <comment>stats.cost_point</comment>
+        <translation>Spiel %1: deine Entscheidungen kosteten %2 Punkte</translation>
+    </message>
+    <message>
+        <source>No game judged yet.</source>
+        <comment>stats.cost_none</comment>
+        <translation>Noch kein Spiel bewertet.</translation>
+    </message>
+    <message>
+        <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
+        <comment>stats.a.cost_summary</comment>
+        <translation>In %1 Spielen kosteten deine Entscheidungen gegenüber der besten Spielweise %2 Punkte pro Spiel; die ersten %3 kosteten im Schnitt %4, die letzten %3 kosteten %5.</translation>
+    </message>
+    <message>
+        <source>What your decisions cost, game by game</source>
+        <comment>stats.cost_chart.title</comment>
+        <translation>Was deine Entscheidungen kosteten, Spiel für Spiel</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <comment>stats.cost_chart.axis</comment>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Chart of the totals, yours against the PC&apos;s</source>
+        <comment>stats.a.totals_chart</comment>
+        <translation>Diagramm der Endsummen, deine gegen die des PCs</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <comment>stats.totals_none</comment>
+        <translation>Noch keine Spiele.</translation>
+    </message>
+    <message>
+        <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
+        <comment>stats.a.totals_summary</comment>
+        <translation>Ein Punkt pro Spiel, deine Endsumme waagerecht und die des PCs senkrecht. Deine Endsummen: niedrigste %1, mittlere %2, höchste %3. Die des PCs: niedrigste %4, mittlere %5, höchste %6.</translation>
+    </message>
+    <message>
+        <source>Totals: yours across, the PC&apos;s up</source>
+        <comment>stats.totals_chart.title</comment>
+        <translation>Endsummen: deine waagerecht, die des PCs senkrecht</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>stats.title</comment>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Totals, fives of a kind and upper bonus</source>
+        <comment>stats.a.totals_table</comment>
+        <translation>Endsummen, Quintabbles und Bonus</translation>
+    </message>
+    <message>
+        <source>Mean total</source>
+        <comment>stats.mean</comment>
+        <translation>Mittlere Endsumme</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <comment>stats.best</comment>
+        <translation>Beste Endsumme</translation>
+    </message>
+    <message>
+        <source>Worst total</source>
+        <comment>stats.worst</comment>
+        <translation>Schlechteste Endsumme</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <comment>stats.fives</comment>
+        <translation>Quintabbles</translation>
+    </message>
+    <message>
+        <source>Upper bonus</source>
+        <comment>stats.bonus</comment>
+        <translation>Bonus oben</translation>
+    </message>
+    <message>
+        <source>Your games, the newest first</source>
+        <comment>stats.a.games</comment>
+        <translation>Deine Spiele, das neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Review Game</source>
+        <comment>stats.review</comment>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>stats.return</comment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>No games yet: every game you finish is kept here.</source>
+        <comment>stats.empty</comment>
+        <translation>Noch keine Spiele: Jedes Spiel, das du beendest, wird hier aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <comment>stats.unreadable</comment>
+        <translation>Der Spielverlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
+        <comment>stats.summary</comment>
+        <translation>Gespielte Spiele: %1. Du hast %2 gewonnen, %3 verloren und %4 unentschieden gespielt.</translation>
+    </message>
+    <message>
+        <source>%1% of games</source>
+        <comment>stats.bonus_rate</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Working out the best play: %1% done.</source>
+        <comment>stats.working.progress</comment>
+        <translation>Die beste Spielweise wird berechnet: %1 % fertig.</translation>
+    </message>
+    <message>
+        <source>Working out the best play...</source>
+        <comment>stats.working</comment>
+        <translation>Die beste Spielweise wird berechnet …</translation>
+    </message>
+    <message>
+        <source>Judging your games: %1 of %2 done.</source>
+        <comment>stats.judging</comment>
+        <translation>Deine Spiele werden bewertet: %1 von %2 fertig.</translation>
+    </message>
+    <message>
+        <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
+        <comment>history.not_kept</comment>
+        <translation>Dieses Spiel konnte nicht im Spielverlauf aufbewahrt werden (%1). Das Programm behält es und versucht es nach dem nächsten Spiel noch einmal.</translation>
+    </message>
+    <message>
+        <source>This game cannot be read from the history.</source>
+        <comment>history.unreadable</comment>
+        <translation>Dieses Spiel kann nicht aus dem Spielverlauf gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>frmSupport</name>
     <message>
         <source>Support</source>
@@ -1812,149 +2015,6 @@ Der Verlust ist, was eine Entscheidung von der erwarteten Endsumme verschenkt ha
         <source>Return</source>
         <comment>support.return</comment>
         <translation>Zurück</translation>
-    </message>
-</context>
-<context>
-    <name>frmStatistics</name>
-    <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Spiel</translation>
-    </message>
-    <message>
-        <source>Played</source>
-        <translation>Gespielt</translation>
-    </message>
-    <message>
-        <source>You</source>
-        <translation>Du</translation>
-    </message>
-    <message>
-        <source>PC</source>
-        <translation>PC</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Verlust</translation>
-    </message>
-    <message>
-        <source>Chart of what your decisions cost, game by game</source>
-        <translation>Diagramm: was deine Entscheidungen gekostet haben, Spiel für Spiel</translation>
-    </message>
-    <message>
-        <source>Game %1: your decisions cost %2 points</source>
-        <translation>Spiel %1: deine Entscheidungen kosteten %2 Punkte</translation>
-    </message>
-    <message>
-        <source>No game judged yet.</source>
-        <translation>Noch kein Spiel bewertet.</translation>
-    </message>
-    <message>
-        <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
-        <translation>In %1 Spielen kosteten deine Entscheidungen gegenüber der besten Spielweise %2 Punkte pro Spiel; die ersten %3 kosteten im Schnitt %4, die letzten %3 kosteten %5.</translation>
-    </message>
-    <message>
-        <source>What your decisions cost, game by game</source>
-        <translation>Was deine Entscheidungen kosteten, Spiel für Spiel</translation>
-    </message>
-    <message>
-        <source>games</source>
-        <translation>Spiele</translation>
-    </message>
-    <message>
-        <source>Chart of the totals, yours against the PC&apos;s</source>
-        <translation>Diagramm der Endsummen, deine gegen die des PCs</translation>
-    </message>
-    <message>
-        <source>No games yet.</source>
-        <translation>Noch keine Spiele.</translation>
-    </message>
-    <message>
-        <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
-        <translation>Ein Punkt pro Spiel, deine Endsumme waagerecht und die des PCs senkrecht. Deine Endsummen: niedrigste %1, mittlere %2, höchste %3. Die des PCs: niedrigste %4, mittlere %5, höchste %6.</translation>
-    </message>
-    <message>
-        <source>Totals: yours across, the PC&apos;s up</source>
-        <translation>Endsummen: deine waagerecht, die des PCs senkrecht</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Totals, fives of a kind and upper bonus</source>
-        <translation>Endsummen, Quintabbles und Bonus</translation>
-    </message>
-    <message>
-        <source>Mean total</source>
-        <translation>Mittlere Endsumme</translation>
-    </message>
-    <message>
-        <source>Best total</source>
-        <translation>Beste Endsumme</translation>
-    </message>
-    <message>
-        <source>Worst total</source>
-        <translation>Schlechteste Endsumme</translation>
-    </message>
-    <message>
-        <source>Fives of a kind</source>
-        <translation>Quintabbles</translation>
-    </message>
-    <message>
-        <source>Upper bonus</source>
-        <translation>Bonus oben</translation>
-    </message>
-    <message>
-        <source>Your games, the newest first</source>
-        <translation>Deine Spiele, das neueste zuerst</translation>
-    </message>
-    <message>
-        <source>Review Game</source>
-        <translation>Spielanalyse</translation>
-    </message>
-    <message>
-        <source>Return</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>No games yet: every game you finish is kept here.</source>
-        <translation>Noch keine Spiele: Jedes Spiel, das du beendest, wird hier aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>The history cannot be read: %1</source>
-        <translation>Der Spielverlauf kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
-        <translation>Gespielte Spiele: %1. Du hast %2 gewonnen, %3 verloren und %4 unentschieden gespielt.</translation>
-    </message>
-    <message>
-        <source>%1% of games</source>
-        <translation>%1 % der Spiele</translation>
-    </message>
-    <message>
-        <source>Working out the best play: %1% done.</source>
-        <translation>Die beste Spielweise wird berechnet: %1 % fertig.</translation>
-    </message>
-    <message>
-        <source>Working out the best play...</source>
-        <translation>Die beste Spielweise wird berechnet …</translation>
-    </message>
-    <message>
-        <source>Judging your games: %1 of %2 done.</source>
-        <translation>Deine Spiele werden bewertet: %1 von %2 fertig.</translation>
-    </message>
-    <message>
-        <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
-        <translation>Dieses Spiel konnte nicht im Spielverlauf aufbewahrt werden (%1). Das Programm behält es und versucht es nach dem nächsten Spiel noch einmal.</translation>
-    </message>
-    <message>
-        <source>This game cannot be read from the history.</source>
-        <translation>Dieses Spiel kann nicht aus dem Spielverlauf gelesen werden.</translation>
     </message>
 </context>
 </TS>

@@ -49,14 +49,39 @@ Ni en «%1»: %2.</translation>
         </translation>
     </message>
     <message>
-        <source>its lock file cannot be made (no permission)</source>
-        <comment>scores.reason.lock_permission</comment>
-        <translation>no se puede crear su archivo de bloqueo (sin permiso)</translation>
+        <source>its lock file &quot;%1&quot; cannot be made (%2)</source>
+        <comment>scores.reason.lock_refused</comment>
+        <translation>no se puede crear su archivo de bloqueo «%1» (%2)</translation>
     </message>
     <message>
-        <source>its lock file cannot be made (the disk may be full)</source>
-        <comment>scores.reason.lock_failed</comment>
-        <translation>no se puede crear su archivo de bloqueo (puede que el disco esté lleno)</translation>
+        <source>its lock file &quot;%1&quot; is a folder</source>
+        <comment>scores.reason.lock_is.folder</comment>
+        <translation>su archivo de bloqueo «%1» es una carpeta</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a named pipe</source>
+        <comment>scores.reason.lock_is.pipe</comment>
+        <translation>su archivo de bloqueo «%1» es una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a device</source>
+        <comment>scores.reason.lock_is.device</comment>
+        <translation>su archivo de bloqueo «%1» es un dispositivo</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a socket</source>
+        <comment>scores.reason.lock_is.socket</comment>
+        <translation>su archivo de bloqueo «%1» es un socket</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link</source>
+        <comment>scores.reason.lock_is.link</comment>
+        <translation>su archivo de bloqueo «%1» es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a regular file</source>
+        <comment>scores.reason.lock_is.other</comment>
+        <translation>su archivo de bloqueo «%1» no es un archivo normal</translation>
     </message>
     <message>
         <source>No space left on device</source>
@@ -1782,6 +1807,184 @@ El coste es lo que una decisión hizo perder del total final esperado. Lo mejor 
     </message>
 </context>
 <context>
+    <name>frmStatistics</name>
+    <message>
+        <source>…</source>
+        <comment>stats.cost_pending</comment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>stats.h.game</comment>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <comment>stats.h.played</comment>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>stats.you</comment>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <comment>stats.pc</comment>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <comment>stats.h.cost</comment>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>Chart of what your decisions cost, game by game</source>
+        <comment>stats.a.cost_chart</comment>
+        <translation>Gráfico de lo que costaron tus decisiones, partida a partida</translation>
+    </message>
+    <message>
+        <source>Game %1: your decisions cost %2 points</source>
+        <comment>stats.cost_point</comment>
+        <translation>Partida %1: tus decisiones costaron %2 puntos</translation>
+    </message>
+    <message>
+        <source>No game judged yet.</source>
+        <comment>stats.cost_none</comment>
+        <translation>Todavía no se ha juzgado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
+        <comment>stats.a.cost_summary</comment>
+        <translation>En %1 partidas tus decisiones costaron %2 puntos por partida frente a la mejor jugada; las primeras %3 costaron %4 de media, las últimas %3 costaron %5.</translation>
+    </message>
+    <message>
+        <source>What your decisions cost, game by game</source>
+        <comment>stats.cost_chart.title</comment>
+        <translation>Lo que costaron tus decisiones, partida a partida</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <comment>stats.cost_chart.axis</comment>
+        <translation>partidas</translation>
+    </message>
+    <message>
+        <source>Chart of the totals, yours against the PC&apos;s</source>
+        <comment>stats.a.totals_chart</comment>
+        <translation>Gráfico de los totales, los tuyos frente a los del PC</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <comment>stats.totals_none</comment>
+        <translation>Todavía no hay partidas.</translation>
+    </message>
+    <message>
+        <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
+        <comment>stats.a.totals_summary</comment>
+        <translation>Un punto por partida, tu total en horizontal y el del PC en vertical. Tus totales: el más bajo %1, el del medio %2, el más alto %3. Los del PC: el más bajo %4, el del medio %5, el más alto %6.</translation>
+    </message>
+    <message>
+        <source>Totals: yours across, the PC&apos;s up</source>
+        <comment>stats.totals_chart.title</comment>
+        <translation>Totales: los tuyos en horizontal, los del PC en vertical</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>stats.title</comment>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Totals, fives of a kind and upper bonus</source>
+        <comment>stats.a.totals_table</comment>
+        <translation>Totales, Quintabbles y bonus</translation>
+    </message>
+    <message>
+        <source>Mean total</source>
+        <comment>stats.mean</comment>
+        <translation>Total medio</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <comment>stats.best</comment>
+        <translation>Mejor total</translation>
+    </message>
+    <message>
+        <source>Worst total</source>
+        <comment>stats.worst</comment>
+        <translation>Peor total</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <comment>stats.fives</comment>
+        <translation>Quintabbles</translation>
+    </message>
+    <message>
+        <source>Upper bonus</source>
+        <comment>stats.bonus</comment>
+        <translation>Bonus superior</translation>
+    </message>
+    <message>
+        <source>Your games, the newest first</source>
+        <comment>stats.a.games</comment>
+        <translation>Tus partidas, la más reciente primero</translation>
+    </message>
+    <message>
+        <source>Review Game</source>
+        <comment>stats.review</comment>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>stats.return</comment>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>No games yet: every game you finish is kept here.</source>
+        <comment>stats.empty</comment>
+        <translation>Todavía no hay partidas: cada partida que termines se guarda aquí.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <comment>stats.unreadable</comment>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+    <message>
+        <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
+        <comment>stats.summary</comment>
+        <translation>Partidas jugadas: %1. Has ganado %2, perdido %3 y empatado %4.</translation>
+    </message>
+    <message>
+        <source>%1% of games</source>
+        <comment>stats.bonus_rate</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Working out the best play: %1% done.</source>
+        <comment>stats.working.progress</comment>
+        <translation>Calculando la mejor jugada: %1 % hecho.</translation>
+    </message>
+    <message>
+        <source>Working out the best play...</source>
+        <comment>stats.working</comment>
+        <translation>Calculando la mejor jugada…</translation>
+    </message>
+    <message>
+        <source>Judging your games: %1 of %2 done.</source>
+        <comment>stats.judging</comment>
+        <translation>Juzgando tus partidas: %1 de %2 hechas.</translation>
+    </message>
+    <message>
+        <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
+        <comment>history.not_kept</comment>
+        <translation>Esta partida no se ha podido guardar en el historial (%1). El programa la conserva y lo volverá a intentar tras la próxima partida.</translation>
+    </message>
+    <message>
+        <source>This game cannot be read from the history.</source>
+        <comment>history.unreadable</comment>
+        <translation>Esta partida no se puede leer del historial.</translation>
+    </message>
+</context>
+<context>
     <name>frmSupport</name>
     <message>
         <source>Support</source>
@@ -1812,149 +2015,6 @@ El coste es lo que una decisión hizo perder del total final esperado. Lo mejor 
         <source>Return</source>
         <comment>support.return</comment>
         <translation>Volver</translation>
-    </message>
-</context>
-<context>
-    <name>frmStatistics</name>
-    <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Partida</translation>
-    </message>
-    <message>
-        <source>Played</source>
-        <translation>Jugada</translation>
-    </message>
-    <message>
-        <source>You</source>
-        <translation>Tú</translation>
-    </message>
-    <message>
-        <source>PC</source>
-        <translation>PC</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Coste</translation>
-    </message>
-    <message>
-        <source>Chart of what your decisions cost, game by game</source>
-        <translation>Gráfico de lo que costaron tus decisiones, partida a partida</translation>
-    </message>
-    <message>
-        <source>Game %1: your decisions cost %2 points</source>
-        <translation>Partida %1: tus decisiones costaron %2 puntos</translation>
-    </message>
-    <message>
-        <source>No game judged yet.</source>
-        <translation>Todavía no se ha juzgado ninguna partida.</translation>
-    </message>
-    <message>
-        <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
-        <translation>En %1 partidas tus decisiones costaron %2 puntos por partida frente a la mejor jugada; las primeras %3 costaron %4 de media, las últimas %3 costaron %5.</translation>
-    </message>
-    <message>
-        <source>What your decisions cost, game by game</source>
-        <translation>Lo que costaron tus decisiones, partida a partida</translation>
-    </message>
-    <message>
-        <source>games</source>
-        <translation>partidas</translation>
-    </message>
-    <message>
-        <source>Chart of the totals, yours against the PC&apos;s</source>
-        <translation>Gráfico de los totales, los tuyos frente a los del PC</translation>
-    </message>
-    <message>
-        <source>No games yet.</source>
-        <translation>Todavía no hay partidas.</translation>
-    </message>
-    <message>
-        <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
-        <translation>Un punto por partida, tu total en horizontal y el del PC en vertical. Tus totales: el más bajo %1, el del medio %2, el más alto %3. Los del PC: el más bajo %4, el del medio %5, el más alto %6.</translation>
-    </message>
-    <message>
-        <source>Totals: yours across, the PC&apos;s up</source>
-        <translation>Totales: los tuyos en horizontal, los del PC en vertical</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Estadísticas</translation>
-    </message>
-    <message>
-        <source>Totals, fives of a kind and upper bonus</source>
-        <translation>Totales, Quintabbles y bonus</translation>
-    </message>
-    <message>
-        <source>Mean total</source>
-        <translation>Total medio</translation>
-    </message>
-    <message>
-        <source>Best total</source>
-        <translation>Mejor total</translation>
-    </message>
-    <message>
-        <source>Worst total</source>
-        <translation>Peor total</translation>
-    </message>
-    <message>
-        <source>Fives of a kind</source>
-        <translation>Quintabbles</translation>
-    </message>
-    <message>
-        <source>Upper bonus</source>
-        <translation>Bonus superior</translation>
-    </message>
-    <message>
-        <source>Your games, the newest first</source>
-        <translation>Tus partidas, la más reciente primero</translation>
-    </message>
-    <message>
-        <source>Review Game</source>
-        <translation>Analizar</translation>
-    </message>
-    <message>
-        <source>Return</source>
-        <translation>Volver</translation>
-    </message>
-    <message>
-        <source>No games yet: every game you finish is kept here.</source>
-        <translation>Todavía no hay partidas: cada partida que termines se guarda aquí.</translation>
-    </message>
-    <message>
-        <source>The history cannot be read: %1</source>
-        <translation>No se puede leer el historial: %1</translation>
-    </message>
-    <message>
-        <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
-        <translation>Partidas jugadas: %1. Has ganado %2, perdido %3 y empatado %4.</translation>
-    </message>
-    <message>
-        <source>%1% of games</source>
-        <translation>%1 % de las partidas</translation>
-    </message>
-    <message>
-        <source>Working out the best play: %1% done.</source>
-        <translation>Calculando la mejor jugada: %1 % hecho.</translation>
-    </message>
-    <message>
-        <source>Working out the best play...</source>
-        <translation>Calculando la mejor jugada…</translation>
-    </message>
-    <message>
-        <source>Judging your games: %1 of %2 done.</source>
-        <translation>Juzgando tus partidas: %1 de %2 hechas.</translation>
-    </message>
-    <message>
-        <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
-        <translation>Esta partida no se ha podido guardar en el historial (%1). El programa la conserva y lo volverá a intentar tras la próxima partida.</translation>
-    </message>
-    <message>
-        <source>This game cannot be read from the history.</source>
-        <translation>Esta partida no se puede leer del historial.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
         <comment>scores.prompt</comment>
-        <translation>Nouveau record : %1 ! Tapez votre nom puis cliquez sur OK.</translation>
+        <translation>Nouveau record&#xa0;: %1&#xa0;! Tapez votre nom puis cliquez sur OK.</translation>
     </message>
     <message>
         <source>YOU</source>
@@ -16,14 +16,14 @@
     <message>
         <source>The high scores could not be saved in the file &quot;%1&quot;: %2.</source>
         <comment>scores.report.not_saved</comment>
-        <translation>Les meilleurs scores n&apos;ont pas pu être enregistrés dans le fichier « %1 » : %2.</translation>
+        <translation>Les meilleurs scores n&apos;ont pas pu être enregistrés dans le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>
 Nor in &quot;%1&quot;: %2.</source>
         <comment>scores.report.nor_in</comment>
         <translation>
-Ni dans « %1 » : %2.</translation>
+Ni dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it cannot be read</source>
@@ -49,14 +49,39 @@ Ni dans « %1 » : %2.</translation>
         </translation>
     </message>
     <message>
-        <source>its lock file cannot be made (no permission)</source>
-        <comment>scores.reason.lock_permission</comment>
-        <translation>son fichier de verrou ne peut pas être créé (permission refusée)</translation>
+        <source>its lock file &quot;%1&quot; cannot be made (%2)</source>
+        <comment>scores.reason.lock_refused</comment>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» ne peut pas être créé (%2)</translation>
     </message>
     <message>
-        <source>its lock file cannot be made (the disk may be full)</source>
-        <comment>scores.reason.lock_failed</comment>
-        <translation>son fichier de verrou ne peut pas être créé (le disque est peut-être plein)</translation>
+        <source>its lock file &quot;%1&quot; is a folder</source>
+        <comment>scores.reason.lock_is.folder</comment>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un dossier</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a named pipe</source>
+        <comment>scores.reason.lock_is.pipe</comment>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un tube nommé</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a device</source>
+        <comment>scores.reason.lock_is.device</comment>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un périphérique</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a socket</source>
+        <comment>scores.reason.lock_is.socket</comment>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un socket</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link</source>
+        <comment>scores.reason.lock_is.link</comment>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a regular file</source>
+        <comment>scores.reason.lock_is.other</comment>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>No space left on device</source>
@@ -94,29 +119,29 @@ Ni dans « %1 » : %2.</translation>
     <message>
         <source>Hint: roll the dice. Expected final total %1.</source>
         <comment>hint.first_roll</comment>
-        <translation>Conseil : lancer les dés. Total final espéré : %1.</translation>
+        <translation>Conseil&#xa0;: lancer les dés. Total final espéré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Hint: %1 (marked): expected final total %2</source>
         <comment>hint.best</comment>
-        <translation>Conseil : %1 (en vert) : total final espéré %2</translation>
+        <translation>Conseil&#xa0;: %1 (en vert)&#xa0;: total final espéré %2</translation>
     </message>
     <message>
         <source>
 Next best: %1</source>
         <comment>hint.next</comment>
         <translation>
-Ensuite : %1</translation>
+Ensuite&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>hint.next_item</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>; </source>
         <comment>hint.next_sep</comment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>keep %1</source>
@@ -169,12 +194,12 @@ Ensuite : %1</translation>
     <message>
         <source>A game of Quintabble lasts 13 rounds. In every round each player takes one turn: the player rolls five dice up to three times and then scores the roll on one of the 13 lines of the scorecard.</source>
         <comment>instr.summary.1</comment>
-        <translation>Une partie de Quintabble dure 13 manches. À chaque manche, chaque joueur joue un tour : il lance cinq dés jusqu&apos;à trois fois, puis marque le résultat sur l&apos;une des 13 lignes de la feuille de score.</translation>
+        <translation>Une partie de Quintabble dure 13 manches. À chaque manche, chaque joueur joue un tour&#xa0;: il lance cinq dés jusqu&apos;à trois fois, puis marque le résultat sur l&apos;une des 13 lignes de la feuille de score.</translation>
     </message>
     <message>
         <source>Each line can be scored only once. As the game goes on you may find that your dice fit none of your open lines, and then you have to take a zero on one of them. The game ends when both players have scored all 13 of their lines.</source>
         <comment>instr.summary.2</comment>
-        <translation>Chaque ligne ne peut être marquée qu&apos;une seule fois. Au fil de la partie, il peut arriver que vos dés ne conviennent à aucune de vos lignes libres ; vous devez alors inscrire un zéro sur l&apos;une d&apos;elles. La partie se termine quand les deux joueurs ont rempli leurs 13 lignes.</translation>
+        <translation>Chaque ligne ne peut être marquée qu&apos;une seule fois. Au fil de la partie, il peut arriver que vos dés ne conviennent à aucune de vos lignes libres&#xa0;; vous devez alors inscrire un zéro sur l&apos;une d&apos;elles. La partie se termine quand les deux joueurs ont rempli leurs 13 lignes.</translation>
     </message>
     <message>
         <source>Game Play</source>
@@ -184,17 +209,17 @@ Ensuite : %1</translation>
     <message>
         <source>Press &quot;NEW GAME&quot; to begin. To decide who starts, each player rolls one die, and the player with the higher die goes first.</source>
         <comment>instr.play.1</comment>
-        <translation>Cliquez sur « JOUER » pour commencer. Pour savoir qui commence, chaque joueur lance un dé, et celui qui obtient le plus haut chiffre commence.</translation>
+        <translation>Cliquez sur «&#xa0;JOUER&#xa0;» pour commencer. Pour savoir qui commence, chaque joueur lance un dé, et celui qui obtient le plus haut chiffre commence.</translation>
     </message>
     <message>
         <source>In your turn you may roll the dice up to 3 times. The first roll always rolls all 5 dice. Press the &quot;Roll Dice&quot; button to roll.</source>
         <comment>instr.play.2</comment>
-        <translation>Pendant votre tour, vous pouvez lancer les dés jusqu&apos;à 3 fois. Le premier lancer lance toujours les 5 dés. Cliquez sur le bouton « Lancer les dés » pour lancer.</translation>
+        <translation>Pendant votre tour, vous pouvez lancer les dés jusqu&apos;à 3 fois. Le premier lancer lance toujours les 5 dés. Cliquez sur le bouton «&#xa0;Lancer les dés&#xa0;» pour lancer.</translation>
     </message>
     <message>
         <source>Before your second and your third roll you can keep any of the dice: press the &quot;HOLD&quot; button under a die to hold it. The die is marked &quot;HELD&quot; and is not rolled again. Changed your mind? Press the same button, which now reads &quot;CANCEL&quot;, and the die will be rolled with the others.</source>
         <comment>instr.play.3</comment>
-        <translation>Avant votre deuxième et votre troisième lancer, vous pouvez garder les dés de votre choix : cliquez sur le bouton « GARDER » sous un dé pour le garder. Le dé est marqué « GARDÉ » et n&apos;est pas relancé. Vous changez d&apos;avis ? Cliquez sur le même bouton, qui affiche maintenant « LIBÉRER », et le dé sera relancé avec les autres.</translation>
+        <translation>Avant votre deuxième et votre troisième lancer, vous pouvez garder les dés de votre choix&#xa0;: cliquez sur le bouton «&#xa0;GARDER&#xa0;» sous un dé pour le garder. Le dé est marqué «&#xa0;GARDÉ&#xa0;» et n&apos;est pas relancé. Vous changez d&apos;avis&#xa0;? Cliquez sur le même bouton, qui affiche maintenant «&#xa0;LIBÉRER&#xa0;», et le dé sera relancé avec les autres.</translation>
     </message>
     <message>
         <source>If you hold all five dice before your third roll, you still press the roll button to go on. After the third roll the dice are final.</source>
@@ -209,7 +234,7 @@ Ensuite : %1</translation>
     <message>
         <source>When you have finished rolling, click the small round button beside a line of your column of the scorecard. The score that your dice make on that line is shown at once, and you may try other lines to see what they would score. When you have found the line you want, press &quot;Confirm Selection&quot;: the score is fixed and that line is closed for the rest of the game.</source>
         <comment>instr.scoring.1</comment>
-        <translation>Quand vous avez fini de lancer, cliquez sur le petit bouton rond à côté d&apos;une ligne de votre colonne de la feuille de score. Le score que vos dés font sur cette ligne s&apos;affiche aussitôt, et vous pouvez essayer d&apos;autres lignes pour voir ce qu&apos;elles rapporteraient. Quand vous avez trouvé la ligne voulue, cliquez sur « Valider » : le score est fixé et cette ligne est fermée pour le reste de la partie.</translation>
+        <translation>Quand vous avez fini de lancer, cliquez sur le petit bouton rond à côté d&apos;une ligne de votre colonne de la feuille de score. Le score que vos dés font sur cette ligne s&apos;affiche aussitôt, et vous pouvez essayer d&apos;autres lignes pour voir ce qu&apos;elles rapporteraient. Quand vous avez trouvé la ligne voulue, cliquez sur «&#xa0;Valider&#xa0;»&#xa0;: le score est fixé et cette ligne est fermée pour le reste de la partie.</translation>
     </message>
     <message>
         <source>You may fill the lines in any order. If your dice fit none of your open lines, you must still choose one, and it scores zero.</source>
@@ -224,7 +249,7 @@ Ensuite : %1</translation>
     <message>
         <source>Each line of the upper section, Ones to Sixes, counts only the dice that show its number. Take this roll:</source>
         <comment>instr.upper.1</comment>
-        <translation>Chaque ligne de la section supérieure, des As aux Six, ne compte que les dés qui montrent son chiffre. Prenons ce lancer :</translation>
+        <translation>Chaque ligne de la section supérieure, des As aux Six, ne compte que les dés qui montrent son chiffre. Prenons ce lancer&#xa0;:</translation>
     </message>
     <message>
         <source>It scores 9 on Threes, 0 on Ones, Twos or Fives, 4 on Fours and 6 on Sixes.</source>
@@ -244,7 +269,7 @@ Ensuite : %1</translation>
     <message>
         <source>The lower section has seven lines, each with a rule of its own:</source>
         <comment>instr.lower.1</comment>
-        <translation>La section inférieure compte sept lignes, chacune avec sa propre règle :</translation>
+        <translation>La section inférieure compte sept lignes, chacune avec sa propre règle&#xa0;:</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
@@ -254,7 +279,7 @@ Ensuite : %1</translation>
     <message>
         <source>At least three dice show the same number. The line scores the total of all five dice, so this roll scores 20:</source>
         <comment>instr.kind3.1</comment>
-        <translation>Au moins trois dés montrent le même chiffre. La ligne compte le total des cinq dés ; ce lancer rapporte donc 20 :</translation>
+        <translation>Au moins trois dés montrent le même chiffre. La ligne compte le total des cinq dés&#xa0;; ce lancer rapporte donc 20&#xa0;:</translation>
     </message>
     <message>
         <source>Four of a Kind</source>
@@ -264,12 +289,12 @@ Ensuite : %1</translation>
     <message>
         <source>At least four dice show the same number. The line scores the total of all five dice, so this roll scores 18:</source>
         <comment>instr.kind4.1</comment>
-        <translation>Au moins quatre dés montrent le même chiffre. La ligne compte le total des cinq dés ; ce lancer rapporte donc 18 :</translation>
+        <translation>Au moins quatre dés montrent le même chiffre. La ligne compte le total des cinq dés&#xa0;; ce lancer rapporte donc 18&#xa0;:</translation>
     </message>
     <message>
         <source>A roll like this also meets the rule for Three of a Kind, so you may score it there instead.</source>
         <comment>instr.kind4.2</comment>
-        <translation>Un tel lancer remplit aussi la règle du Brelan : vous pouvez donc le marquer là à la place.</translation>
+        <translation>Un tel lancer remplit aussi la règle du Brelan&#xa0;: vous pouvez donc le marquer là à la place.</translation>
     </message>
     <message>
         <source>Full House</source>
@@ -279,7 +304,7 @@ Ensuite : %1</translation>
     <message>
         <source>Three dice of one number and two of another. A Full House always scores 25:</source>
         <comment>instr.full.1</comment>
-        <translation>Trois dés d&apos;un chiffre et deux d&apos;un autre. Un Full rapporte toujours 25 :</translation>
+        <translation>Trois dés d&apos;un chiffre et deux d&apos;un autre. Un Full rapporte toujours 25&#xa0;:</translation>
     </message>
     <message>
         <source>Low Straight</source>
@@ -289,7 +314,7 @@ Ensuite : %1</translation>
     <message>
         <source>Any four numbers in a row. A Low Straight always scores 30:</source>
         <comment>instr.low.1</comment>
-        <translation>Quatre chiffres qui se suivent, quels qu&apos;ils soient. Une Petite suite rapporte toujours 30 :</translation>
+        <translation>Quatre chiffres qui se suivent, quels qu&apos;ils soient. Une Petite suite rapporte toujours 30&#xa0;:</translation>
     </message>
     <message>
         <source>High Straight</source>
@@ -299,7 +324,7 @@ Ensuite : %1</translation>
     <message>
         <source>Five numbers in a row. A High Straight always scores 40:</source>
         <comment>instr.high.1</comment>
-        <translation>Cinq chiffres qui se suivent. Une Grande suite rapporte toujours 40 :</translation>
+        <translation>Cinq chiffres qui se suivent. Une Grande suite rapporte toujours 40&#xa0;:</translation>
     </message>
     <message>
         <source>or</source>
@@ -319,7 +344,7 @@ Ensuite : %1</translation>
     <message>
         <source>All five dice show the same number. A Quintabble always scores 50:</source>
         <comment>instr.quint.1</comment>
-        <translation>Les cinq dés montrent le même chiffre. Un Quintabble rapporte toujours 50 :</translation>
+        <translation>Les cinq dés montrent le même chiffre. Un Quintabble rapporte toujours 50&#xa0;:</translation>
     </message>
     <message>
         <source>Once you have scored 50 on the Quintabble line, every further Quintabble you roll earns a bonus of 100 points. You then score it on any other open line that it fits, and it even counts in full as a Low Straight or a High Straight.</source>
@@ -334,7 +359,7 @@ Ensuite : %1</translation>
     <message>
         <source>Any roll at all: Chance scores the total of all five dice. It is the one place for a roll that fits nowhere else. This roll scores 15:</source>
         <comment>instr.chance.1</comment>
-        <translation>N&apos;importe quel lancer : la Chance compte le total des cinq dés. C&apos;est la place d&apos;un lancer qui ne va nulle part ailleurs. Ce lancer rapporte 15 :</translation>
+        <translation>N&apos;importe quel lancer&#xa0;: la Chance compte le total des cinq dés. C&apos;est la place d&apos;un lancer qui ne va nulle part ailleurs. Ce lancer rapporte 15&#xa0;:</translation>
     </message>
     <message>
         <source>End of the Game</source>
@@ -354,7 +379,7 @@ Ensuite : %1</translation>
     <message>
         <source>In your turn the Game menu&apos;s Hint (or the key H) marks the dice worth keeping, or the line worth scoring, and shows beneath the scorecard the best choices with the final total each can be expected to reach. It only advises: nothing is held or chosen for you, and the marks stay until the dice or your holds change.</source>
         <comment>instr.coach.1</comment>
-        <translation>Pendant votre tour, la commande Conseil du menu Partie (ou la touche H) marque les dés qui valent la peine d&apos;être gardés, ou la ligne qui vaut la peine d&apos;être marquée, et affiche sous la feuille de score les meilleurs choix avec le total final que chacun permet d&apos;espérer. Ce n&apos;est qu&apos;un conseil : rien n&apos;est gardé ni choisi à votre place, et les marques restent jusqu&apos;à ce que les dés ou vos dés gardés changent.</translation>
+        <translation>Pendant votre tour, la commande Conseil du menu Partie (ou la touche H) marque les dés qui valent la peine d&apos;être gardés, ou la ligne qui vaut la peine d&apos;être marquée, et affiche sous la feuille de score les meilleurs choix avec le total final que chacun permet d&apos;espérer. Ce n&apos;est qu&apos;un conseil&#xa0;: rien n&apos;est gardé ni choisi à votre place, et les marques restent jusqu&apos;à ce que les dés ou vos dés gardés changent.</translation>
     </message>
     <message>
         <source>When a game ends, the Game Review shows each of your turns beside the best play with the dice you really rolled, what each choice cost in expected points, and a chart of your expected final total through the game. The Game menu opens it again.</source>
@@ -369,12 +394,12 @@ Ensuite : %1</translation>
     <message>
         <source>The whole game plays from the keyboard. Enter or the space bar presses the button with the focus: &quot;Roll Dice&quot;, &quot;Confirm Selection&quot;, &quot;NEW GAME&quot;. The keys 1 to 5 hold a die or let it go. When you choose a line, the arrow keys go from one open line to the next, showing what each would score, and Enter confirms. H asks for a hint, Ctrl+N starts a new game, F1 opens these instructions, and F10 (or Alt+G and Alt+H) opens the menus. Tab goes from control to control; in these instructions the arrow keys move through the text.</source>
         <comment>instr.keys.1</comment>
-        <translation>Tout le jeu se joue au clavier. Entrée ou la barre d&apos;espace appuie sur le bouton qui a le focus : « Lancer les dés », « Valider », « JOUER ». Les touches 1 à 5 gardent un dé ou le libèrent. Quand vous choisissez une ligne, les flèches passent d&apos;une ligne libre à la suivante en montrant ce que chacune rapporterait, et Entrée valide. H demande un conseil, Ctrl+N commence une nouvelle partie, F1 ouvre ces règles et F10 (ou Alt+P et Alt+A) ouvre les menus. Tab passe d&apos;un élément à l&apos;autre ; dans ces règles, les flèches parcourent le texte.</translation>
+        <translation>Tout le jeu se joue au clavier. Entrée ou la barre d&apos;espace appuie sur le bouton qui a le focus&#xa0;: «&#xa0;Lancer les dés&#xa0;», «&#xa0;Valider&#xa0;», «&#xa0;JOUER&#xa0;». Les touches 1 à 5 gardent un dé ou le libèrent. Quand vous choisissez une ligne, les flèches passent d&apos;une ligne libre à la suivante en montrant ce que chacune rapporterait, et Entrée valide. H demande un conseil, Ctrl+N commence une nouvelle partie, F1 ouvre ces règles et F10 (ou Alt+P et Alt+A) ouvre les menus. Tab passe d&apos;un élément à l&apos;autre&#xa0;; dans ces règles, les flèches parcourent le texte.</translation>
     </message>
     <message>
         <source>With a screen reader such as Orca you hear every roll&apos;s dice, the game&apos;s messages as they change, the PC&apos;s rolls and the dice it keeps, each line&apos;s score as you move over the lines, the hint, and the result. The Options screen sets the game&apos;s pace: normal, fast, or the PC&apos;s turn at once.</source>
         <comment>instr.keys.2</comment>
-        <translation>Avec un lecteur d&apos;écran comme Orca, vous entendez les dés de chaque lancer, les messages du jeu quand ils changent, les lancers du PC et les dés qu&apos;il garde, le score de chaque ligne quand vous passez sur les lignes, le conseil et le résultat. L&apos;écran Options règle la vitesse du jeu : normale, rapide, ou le tour du PC d&apos;un seul coup.</translation>
+        <translation>Avec un lecteur d&apos;écran comme Orca, vous entendez les dés de chaque lancer, les messages du jeu quand ils changent, les lancers du PC et les dés qu&apos;il garde, le score de chaque ligne quand vous passez sur les lignes, le conseil et le résultat. L&apos;écran Options règle la vitesse du jeu&#xa0;: normale, rapide, ou le tour du PC d&apos;un seul coup.</translation>
     </message>
 </context>
 <context>
@@ -497,7 +522,7 @@ Ensuite : %1</translation>
     <message>
         <source>SCORE  0 FOR NO ONES</source>
         <comment>score.upper.1.0</comment>
-        <translation>0 POINT : AUCUN AS</translation>
+        <translation>0 POINT&#xa0;: AUCUN AS</translation>
     </message>
     <message>
         <source>SCORE  1 FOR ONE ONE</source>
@@ -527,7 +552,7 @@ Ensuite : %1</translation>
     <message>
         <source>SCORE  0 FOR NO TWOS</source>
         <comment>score.upper.2.0</comment>
-        <translation>0 POINT : AUCUN DEUX</translation>
+        <translation>0 POINT&#xa0;: AUCUN DEUX</translation>
     </message>
     <message>
         <source>SCORE  2 FOR ONE TWO</source>
@@ -557,7 +582,7 @@ Ensuite : %1</translation>
     <message>
         <source>SCORE  0 FOR NO THREES</source>
         <comment>score.upper.3.0</comment>
-        <translation>0 POINT : AUCUN TROIS</translation>
+        <translation>0 POINT&#xa0;: AUCUN TROIS</translation>
     </message>
     <message>
         <source>SCORE  3 FOR ONE THREE</source>
@@ -587,7 +612,7 @@ Ensuite : %1</translation>
     <message>
         <source>SCORE  0 FOR NO FOURS</source>
         <comment>score.upper.4.0</comment>
-        <translation>0 POINT : AUCUN QUATRE</translation>
+        <translation>0 POINT&#xa0;: AUCUN QUATRE</translation>
     </message>
     <message>
         <source>SCORE  4 FOR ONE FOUR</source>
@@ -617,7 +642,7 @@ Ensuite : %1</translation>
     <message>
         <source>SCORE  0 FOR NO FIVES</source>
         <comment>score.upper.5.0</comment>
-        <translation>0 POINT : AUCUN CINQ</translation>
+        <translation>0 POINT&#xa0;: AUCUN CINQ</translation>
     </message>
     <message>
         <source>SCORE  5 FOR ONE FIVE</source>
@@ -647,7 +672,7 @@ Ensuite : %1</translation>
     <message>
         <source>SCORE  0 FOR NO SIXES</source>
         <comment>score.upper.6.0</comment>
-        <translation>0 POINT : AUCUN SIX</translation>
+        <translation>0 POINT&#xa0;: AUCUN SIX</translation>
     </message>
     <message>
         <source>SCORE  6 FOR ONE SIX</source>
@@ -733,7 +758,7 @@ Ensuite : %1</translation>
     <message>
         <source>PLUS 100 FOR EXTRA QUINTABBLE</source>
         <comment>score.extra_bonus</comment>
-        <translation>PLUS 100 : NOUVEAU QUINTABBLE</translation>
+        <translation>PLUS 100&#xa0;: NOUVEAU QUINTABBLE</translation>
     </message>
 </context>
 <context>
@@ -741,17 +766,17 @@ Ensuite : %1</translation>
     <message>
         <source>Are you sure you want to start a new game ?</source>
         <comment>question.new_game</comment>
-        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave Quintabble  ?</source>
         <comment>question.exit</comment>
-        <translation>Voulez-vous vraiment quitter Quintabble ?</translation>
+        <translation>Voulez-vous vraiment quitter Quintabble&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
         <comment>question.clear_scores</comment>
-        <translation>Voulez-vous vraiment effacer tous les scores ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les scores&#xa0;?</translation>
     </message>
     <message>
         <source>The desktop could not open a new e-mail message.</source>
@@ -767,7 +792,7 @@ Ensuite : %1</translation>
         <source>The game in progress cannot be kept, so it will be lost if the program ends before it does:
 %1</source>
         <comment>kept.write_failed</comment>
-        <translation>La partie en cours ne peut pas être conservée ; elle sera perdue si le programme se termine avant elle :
+        <translation>La partie en cours ne peut pas être conservée&#xa0;; elle sera perdue si le programme se termine avant elle&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -919,12 +944,12 @@ Ensuite : %1</translation>
     <message>
         <source>Die %1: %2, held</source>
         <comment>speech.die_held</comment>
-        <translation>Dé %1 : %2, gardé</translation>
+        <translation>Dé %1&#xa0;: %2, gardé</translation>
     </message>
     <message>
         <source>Die %1: %2, not held</source>
         <comment>speech.die_free</comment>
-        <translation>Dé %1 : %2, non gardé</translation>
+        <translation>Dé %1&#xa0;: %2, non gardé</translation>
     </message>
     <message>
         <source>%1</source>
@@ -934,17 +959,17 @@ Ensuite : %1</translation>
     <message>
         <source>%1; die %2 held</source>
         <comment>speech.dice_one_held</comment>
-        <translation>%1 ; dé %2 gardé</translation>
+        <translation>%1&#xa0;; dé %2 gardé</translation>
     </message>
     <message>
         <source>%1; dice %2 held</source>
         <comment>speech.dice_some_held</comment>
-        <translation>%1 ; dés %2 gardés</translation>
+        <translation>%1&#xa0;; dés %2 gardés</translation>
     </message>
     <message>
         <source>%1; all held</source>
         <comment>speech.dice_all_held</comment>
-        <translation>%1 ; tous gardés</translation>
+        <translation>%1&#xa0;; tous gardés</translation>
     </message>
     <message>
         <source>, </source>
@@ -991,7 +1016,7 @@ Ensuite : %1</translation>
     <message>
         <source>Final totals: you %1, PC %2</source>
         <comment>speech.final_totals</comment>
-        <translation>Totaux finaux : vous %1, PC %2</translation>
+        <translation>Totaux finaux&#xa0;: vous %1, PC %2</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1044,7 @@ Ensuite : %1</translation>
     <message>
         <source>Free software: GNU GPL 3 or later</source>
         <comment>about.licence</comment>
-        <translation>Logiciel libre : GNU GPL 3 ou ultérieure</translation>
+        <translation>Logiciel libre&#xa0;: GNU GPL 3 ou ultérieure</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1152,7 +1177,7 @@ Ensuite : %1</translation>
     <message>
         <source>Die %1: %2</source>
         <comment>game.a.die</comment>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>, held</source>
@@ -1177,7 +1202,7 @@ Ensuite : %1</translation>
     <message>
         <source>%1, %2: %3</source>
         <comment>game.a.cell</comment>
-        <translation>%1, %2 : %3</translation>
+        <translation>%1, %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1197,12 +1222,12 @@ Ensuite : %1</translation>
     <message>
         <source>Hint: working out the best play...</source>
         <comment>hint.working</comment>
-        <translation>Conseil : calcul du meilleur jeu…</translation>
+        <translation>Conseil&#xa0;: calcul du meilleur jeu…</translation>
     </message>
     <message>
         <source>Hint: working out the best play, %1% done</source>
         <comment>hint.working_progress</comment>
-        <translation>Conseil : calcul du meilleur jeu, %1 % fait</translation>
+        <translation>Conseil&#xa0;: calcul du meilleur jeu, %1&#xa0;% fait</translation>
     </message>
 </context>
 <context>
@@ -1356,7 +1381,7 @@ Ensuite : %1</translation>
     <message>
         <source>%1: %2</source>
         <comment>options.pace.tooltip</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Window size</source>
@@ -1366,12 +1391,12 @@ Ensuite : %1</translation>
     <message>
         <source>%1 %</source>
         <comment>options.size.option</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Window size %1 %</source>
         <comment>options.size.a</comment>
-        <translation>Taille de la fenêtre %1 %</translation>
+        <translation>Taille de la fenêtre %1&#xa0;%</translation>
     </message>
     <message>
         <source>The new size shows when Quintabble next starts.</source>
@@ -1439,7 +1464,7 @@ Ensuite : %1</translation>
     <message>
         <source>stand: %1</source>
         <comment>review.stand</comment>
-        <translation>tout garder : %1</translation>
+        <translation>tout garder&#xa0;: %1</translation>
     </message>
     <message>
         <source>Chart of your expected final total</source>
@@ -1459,22 +1484,22 @@ Ensuite : %1</translation>
     <message>
         <source>before round %1: %2</source>
         <comment>review.point.before</comment>
-        <translation>avant la manche %1 : %2</translation>
+        <translation>avant la manche %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>at the end: %2</source>
         <comment>review.point.end</comment>
-        <translation>à la fin : %2</translation>
+        <translation>à la fin&#xa0;: %2</translation>
     </message>
     <message>
         <source>; </source>
         <comment>review.point_sep</comment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>Working out the best play: %1% done.</source>
         <comment>review.working.progress</comment>
-        <translation>Calcul du meilleur jeu : %1 % fait.</translation>
+        <translation>Calcul du meilleur jeu&#xa0;: %1&#xa0;% fait.</translation>
     </message>
     <message>
         <source>Working out the best play...</source>
@@ -1491,9 +1516,9 @@ Ensuite : %1</translation>
 
 Final totals: you %3, PC %4.</source>
         <comment>review.verdict</comment>
-        <translation>Votre jeu a coûté %1 points par rapport au meilleur jeu ; les règles du PC ont coûté %2.
+        <translation>Votre jeu a coûté %1 points par rapport au meilleur jeu&#xa0;; les règles du PC ont coûté %2.
 
-Totaux finaux : vous %3, PC %4.</translation>
+Totaux finaux&#xa0;: vous %3, PC %4.</translation>
     </message>
     <message>
         <source>
@@ -1502,7 +1527,7 @@ A cost is what a choice gave away of the expected final total. Best with your di
         <comment>review.explain</comment>
         <translation>
 
-Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meilleur jeu avec vos dés : après chacun de vos lancers, les meilleurs dés à garder parmi ceux que vous avez vraiment obtenus, puis la meilleure ligne.</translation>
+Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meilleur jeu avec vos dés&#xa0;: après chacun de vos lancers, les meilleurs dés à garder parmi ceux que vous avez vraiment obtenus, puis la meilleure ligne.</translation>
     </message>
     <message>
         <source>Round %1</source>
@@ -1512,12 +1537,12 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     <message>
         <source>Round %1: your expected final total before it %2</source>
         <comment>review.d.round_expected</comment>
-        <translation>Manche %1 : votre total final espéré au départ : %2</translation>
+        <translation>Manche %1&#xa0;: votre total final espéré au départ&#xa0;: %2</translation>
     </message>
     <message>
         <source>Roll %1: %2</source>
         <comment>review.d.roll</comment>
-        <translation>Lancer %1 : %2</translation>
+        <translation>Lancer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Roll %1 (%2)</source>
@@ -1532,17 +1557,17 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     <message>
         <source>%1: %2, %3</source>
         <comment>review.d.decision</comment>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>; best: %1, %2; cost %3</source>
         <comment>review.d.worse</comment>
-        <translation> ; meilleur : %1, %2 ; coût %3</translation>
+        <translation>&#xa0;; meilleur&#xa0;: %1, %2&#xa0;; coût %3</translation>
     </message>
     <message>
         <source>: the best</source>
         <comment>review.d.best</comment>
-        <translation> : le meilleur choix</translation>
+        <translation>&#xa0;: le meilleur choix</translation>
     </message>
     <message>
         <source>you keep %1</source>
@@ -1585,22 +1610,22 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     <message>
         <source>Games Won :</source>
         <comment>scores.games_won</comment>
-        <translation>Victoires :</translation>
+        <translation>Victoires&#xa0;:</translation>
     </message>
     <message>
         <source>Players :</source>
         <comment>scores.players</comment>
-        <translation>Joueurs :</translation>
+        <translation>Joueurs&#xa0;:</translation>
     </message>
     <message>
         <source>PC :</source>
         <comment>scores.pc</comment>
-        <translation>PC :</translation>
+        <translation>PC&#xa0;:</translation>
     </message>
     <message>
         <source>High Scores :</source>
         <comment>scores.high_scores</comment>
-        <translation>Records :</translation>
+        <translation>Records&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1635,17 +1660,17 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     <message>
         <source>Games won by players: %1</source>
         <comment>scores.a.won_players</comment>
-        <translation>Parties gagnées par le joueur : %1</translation>
+        <translation>Parties gagnées par le joueur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Games won by PC: %1</source>
         <comment>scores.a.won_pc</comment>
-        <translation>Parties gagnées par le PC : %1</translation>
+        <translation>Parties gagnées par le PC&#xa0;: %1</translation>
     </message>
     <message>
         <source>Entry %1: %2</source>
         <comment>scores.a.entry</comment>
-        <translation>Rang %1 : %2</translation>
+        <translation>Rang %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1673,7 +1698,7 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     <message>
         <source>Logo: five dice</source>
         <comment>title.a.logo</comment>
-        <translation>Logo : cinq dés</translation>
+        <translation>Logo&#xa0;: cinq dés</translation>
     </message>
     <message>
         <source>presents</source>
@@ -1703,7 +1728,7 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     <message>
         <source>Another Quintabble is running: its game in progress stays with it, and games played here are not kept.</source>
         <comment>kept.busy</comment>
-        <translation>Un autre Quintabble est ouvert : sa partie en cours reste avec lui, et les parties jouées ici ne sont pas conservées.</translation>
+        <translation>Un autre Quintabble est ouvert&#xa0;: sa partie en cours reste avec lui, et les parties jouées ici ne sont pas conservées.</translation>
     </message>
     <message>
         <source>Games in progress cannot be kept in %1 (%2).</source>
@@ -1723,12 +1748,12 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     <message>
         <source>The game left last time cannot be continued: %1.</source>
         <comment>kept.unreadable</comment>
-        <translation>La partie laissée la dernière fois ne peut pas être reprise : %1.</translation>
+        <translation>La partie laissée la dernière fois ne peut pas être reprise&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The game left last time cannot be continued: %1. It was set aside as &quot;%2&quot;.</source>
         <comment>kept.set_aside</comment>
-        <translation>La partie laissée la dernière fois ne peut pas être reprise : %1. Elle a été mise de côté sous le nom « %2 ».</translation>
+        <translation>La partie laissée la dernière fois ne peut pas être reprise&#xa0;: %1. Elle a été mise de côté sous le nom «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>before its first round</source>
@@ -1743,7 +1768,7 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     <message>
         <source>A game left %1 on %2 is kept: you %3, PC %4.</source>
         <comment>kept.notice</comment>
-        <translation>Partie conservée, laissée %1 le %2 : vous %3, PC %4.</translation>
+        <translation>Partie conservée, laissée %1 le %2&#xa0;: vous %3, PC %4.</translation>
     </message>
     <message>
         <source>&amp;Continue Game</source>
@@ -1782,6 +1807,184 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
     </message>
 </context>
 <context>
+    <name>frmStatistics</name>
+    <message>
+        <source>…</source>
+        <comment>stats.cost_pending</comment>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>stats.h.game</comment>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <comment>stats.h.played</comment>
+        <translation>Jouée</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <comment>stats.you</comment>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <comment>stats.pc</comment>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <comment>stats.h.cost</comment>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Chart of what your decisions cost, game by game</source>
+        <comment>stats.a.cost_chart</comment>
+        <translation>Graphique de ce qu&apos;ont coûté vos décisions, partie par partie</translation>
+    </message>
+    <message>
+        <source>Game %1: your decisions cost %2 points</source>
+        <comment>stats.cost_point</comment>
+        <translation>Partie %1&#xa0;: vos décisions ont coûté %2 points</translation>
+    </message>
+    <message>
+        <source>No game judged yet.</source>
+        <comment>stats.cost_none</comment>
+        <translation>Aucune partie jugée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
+        <comment>stats.a.cost_summary</comment>
+        <translation>Sur %1 parties, vos décisions ont coûté %2 points par partie par rapport au meilleur jeu&#xa0;; les %3 premières ont coûté %4 en moyenne, les %3 dernières %5.</translation>
+    </message>
+    <message>
+        <source>What your decisions cost, game by game</source>
+        <comment>stats.cost_chart.title</comment>
+        <translation>Ce qu&apos;ont coûté vos décisions, partie par partie</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <comment>stats.cost_chart.axis</comment>
+        <translation>parties</translation>
+    </message>
+    <message>
+        <source>Chart of the totals, yours against the PC&apos;s</source>
+        <comment>stats.a.totals_chart</comment>
+        <translation>Graphique des totaux, les vôtres face à ceux du PC</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <comment>stats.totals_none</comment>
+        <translation>Pas encore de partie.</translation>
+    </message>
+    <message>
+        <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
+        <comment>stats.a.totals_summary</comment>
+        <translation>Un point par partie, votre total à l&apos;horizontale et celui du PC à la verticale. Vos totaux&#xa0;: le plus bas %1, médian %2, le plus haut %3. Ceux du PC&#xa0;: le plus bas %4, médian %5, le plus haut %6.</translation>
+    </message>
+    <message>
+        <source>Totals: yours across, the PC&apos;s up</source>
+        <comment>stats.totals_chart.title</comment>
+        <translation>Totaux&#xa0;: les vôtres en largeur, ceux du PC en hauteur</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>stats.title</comment>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Totals, fives of a kind and upper bonus</source>
+        <comment>stats.a.totals_table</comment>
+        <translation>Totaux, Quintabbles et bonus</translation>
+    </message>
+    <message>
+        <source>Mean total</source>
+        <comment>stats.mean</comment>
+        <translation>Total moyen</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <comment>stats.best</comment>
+        <translation>Meilleur total</translation>
+    </message>
+    <message>
+        <source>Worst total</source>
+        <comment>stats.worst</comment>
+        <translation>Pire total</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <comment>stats.fives</comment>
+        <translation>Quintabbles</translation>
+    </message>
+    <message>
+        <source>Upper bonus</source>
+        <comment>stats.bonus</comment>
+        <translation>Bonus du haut</translation>
+    </message>
+    <message>
+        <source>Your games, the newest first</source>
+        <comment>stats.a.games</comment>
+        <translation>Vos parties, la plus récente d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Review Game</source>
+        <comment>stats.review</comment>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>stats.return</comment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>No games yet: every game you finish is kept here.</source>
+        <comment>stats.empty</comment>
+        <translation>Pas encore de partie&#xa0;: chaque partie que vous terminez est conservée ici.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <comment>stats.unreadable</comment>
+        <translation>L&apos;historique ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
+        <comment>stats.summary</comment>
+        <translation>Parties jouées&#xa0;: %1. Vous en avez gagné %2, perdu %3 et fait %4 nulles.</translation>
+    </message>
+    <message>
+        <source>%1% of games</source>
+        <comment>stats.bonus_rate</comment>
+        <translation>%1&#xa0;% des parties</translation>
+    </message>
+    <message>
+        <source>Working out the best play: %1% done.</source>
+        <comment>stats.working.progress</comment>
+        <translation>Calcul du meilleur jeu&#xa0;: %1&#xa0;% fait.</translation>
+    </message>
+    <message>
+        <source>Working out the best play...</source>
+        <comment>stats.working</comment>
+        <translation>Calcul du meilleur jeu…</translation>
+    </message>
+    <message>
+        <source>Judging your games: %1 of %2 done.</source>
+        <comment>stats.judging</comment>
+        <translation>Analyse de vos parties&#xa0;: %1 sur %2 faites.</translation>
+    </message>
+    <message>
+        <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
+        <comment>history.not_kept</comment>
+        <translation>Cette partie n&apos;a pas pu être conservée dans l&apos;historique (%1). Le programme la garde et réessaiera après la prochaine partie.</translation>
+    </message>
+    <message>
+        <source>This game cannot be read from the history.</source>
+        <comment>history.unreadable</comment>
+        <translation>Cette partie ne peut pas être lue dans l&apos;historique.</translation>
+    </message>
+</context>
+<context>
     <name>frmSupport</name>
     <message>
         <source>Support</source>
@@ -1812,149 +2015,6 @@ Le coût est ce qu&apos;un choix a fait perdre sur le total final espéré. Meil
         <source>Return</source>
         <comment>support.return</comment>
         <translation>Retour</translation>
-    </message>
-</context>
-<context>
-    <name>frmStatistics</name>
-    <message>
-        <source>…</source>
-        <translation>…</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Partie</translation>
-    </message>
-    <message>
-        <source>Played</source>
-        <translation>Jouée</translation>
-    </message>
-    <message>
-        <source>You</source>
-        <translation>Vous</translation>
-    </message>
-    <message>
-        <source>PC</source>
-        <translation>PC</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>Coût</translation>
-    </message>
-    <message>
-        <source>Chart of what your decisions cost, game by game</source>
-        <translation>Graphique de ce qu&apos;ont coûté vos décisions, partie par partie</translation>
-    </message>
-    <message>
-        <source>Game %1: your decisions cost %2 points</source>
-        <translation>Partie %1 : vos décisions ont coûté %2 points</translation>
-    </message>
-    <message>
-        <source>No game judged yet.</source>
-        <translation>Aucune partie jugée pour l&apos;instant.</translation>
-    </message>
-    <message>
-        <source>Over %1 games your decisions cost %2 points a game against the best play; the first %3 cost %4 on average, the last %3 cost %5.</source>
-        <translation>Sur %1 parties, vos décisions ont coûté %2 points par partie par rapport au meilleur jeu ; les %3 premières ont coûté %4 en moyenne, les %3 dernières %5.</translation>
-    </message>
-    <message>
-        <source>What your decisions cost, game by game</source>
-        <translation>Ce qu&apos;ont coûté vos décisions, partie par partie</translation>
-    </message>
-    <message>
-        <source>games</source>
-        <translation>parties</translation>
-    </message>
-    <message>
-        <source>Chart of the totals, yours against the PC&apos;s</source>
-        <translation>Graphique des totaux, les vôtres face à ceux du PC</translation>
-    </message>
-    <message>
-        <source>No games yet.</source>
-        <translation>Pas encore de partie.</translation>
-    </message>
-    <message>
-        <source>One point a game, your total across and the PC&apos;s up. Your totals: lowest %1, middle %2, highest %3. The PC&apos;s: lowest %4, middle %5, highest %6.</source>
-        <translation>Un point par partie, votre total à l&apos;horizontale et celui du PC à la verticale. Vos totaux : le plus bas %1, médian %2, le plus haut %3. Ceux du PC : le plus bas %4, médian %5, le plus haut %6.</translation>
-    </message>
-    <message>
-        <source>Totals: yours across, the PC&apos;s up</source>
-        <translation>Totaux : les vôtres en largeur, ceux du PC en hauteur</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
-        <source>Totals, fives of a kind and upper bonus</source>
-        <translation>Totaux, Quintabbles et bonus</translation>
-    </message>
-    <message>
-        <source>Mean total</source>
-        <translation>Total moyen</translation>
-    </message>
-    <message>
-        <source>Best total</source>
-        <translation>Meilleur total</translation>
-    </message>
-    <message>
-        <source>Worst total</source>
-        <translation>Pire total</translation>
-    </message>
-    <message>
-        <source>Fives of a kind</source>
-        <translation>Quintabbles</translation>
-    </message>
-    <message>
-        <source>Upper bonus</source>
-        <translation>Bonus du haut</translation>
-    </message>
-    <message>
-        <source>Your games, the newest first</source>
-        <translation>Vos parties, la plus récente d&apos;abord</translation>
-    </message>
-    <message>
-        <source>Review Game</source>
-        <translation>Analyser</translation>
-    </message>
-    <message>
-        <source>Return</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>No games yet: every game you finish is kept here.</source>
-        <translation>Pas encore de partie : chaque partie que vous terminez est conservée ici.</translation>
-    </message>
-    <message>
-        <source>The history cannot be read: %1</source>
-        <translation>L&apos;historique ne peut pas être lu : %1</translation>
-    </message>
-    <message>
-        <source>Games played: %1. You won %2, lost %3 and drew %4.</source>
-        <translation>Parties jouées : %1. Vous en avez gagné %2, perdu %3 et fait %4 nulles.</translation>
-    </message>
-    <message>
-        <source>%1% of games</source>
-        <translation>%1 % des parties</translation>
-    </message>
-    <message>
-        <source>Working out the best play: %1% done.</source>
-        <translation>Calcul du meilleur jeu : %1 % fait.</translation>
-    </message>
-    <message>
-        <source>Working out the best play...</source>
-        <translation>Calcul du meilleur jeu…</translation>
-    </message>
-    <message>
-        <source>Judging your games: %1 of %2 done.</source>
-        <translation>Analyse de vos parties : %1 sur %2 faites.</translation>
-    </message>
-    <message>
-        <source>This game could not be kept in the history (%1). The program keeps it and tries again after the next game.</source>
-        <translation>Cette partie n&apos;a pas pu être conservée dans l&apos;historique (%1). Le programme la garde et réessaiera après la prochaine partie.</translation>
-    </message>
-    <message>
-        <source>This game cannot be read from the history.</source>
-        <translation>Cette partie ne peut pas être lue dans l&apos;historique.</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@ Choice bestByWorthAlone(const TurnAdvisor& advisor, const Column& column, const 
         return pattern(a.hold) > pattern(b.hold);
     };
     Choice best = *std::min_element(choices.begin(), choices.end(), before);
-    if (roll < 3 && heldCount(best.hold) == kDiceInHand) {
+    if (roll < 3 && heldCount(best.hold) == kDice) {
         double top = -1;
         for (const int line : kScorableLines) {
             if (!column[line].empty()) continue;
@@ -98,7 +98,7 @@ InDouble worthsInDouble(const StrategyTable& table, const ColumnReading& reading
             continue;
         }
         FaceCounts kept;
-        for (int d = 0; d < kDiceInHand; ++d)
+        for (int d = 0; d < kDice; ++d)
             if (choice.hold[d]) kept.add(dice[d]);
         result.worths.push_back(double(reading.scored) + solver->held(roll, sets.indexOf(kept), 0));
     }
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
             Dice dice{};
             Choice choice;
             for (int roll = 1; roll <= 3 && choice.line == 0 && positions < wanted; ++roll) {
-                for (int d = 0; d < kDiceInHand; ++d)
+                for (int d = 0; d < kDice; ++d)
                     if (!choice.hold[d]) dice[d] = static_cast<int>(random.draw(6)) + 1;
                 const std::vector<Choice> choices = advisor.choices(dice, roll);
                 const InDouble inDouble = worthsInDouble(table, reading, dice, roll, choices);
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
                     if (exact[i] >= top - 1e-9 && (first == choices.size() || before(choices[i], choices[first])))
                         first = i;
                 Choice inOrder = choices[first];
-                if (roll < 3 && heldCount(inOrder.hold) == kDiceInHand) inOrder.line = inDouble.standingLine;
+                if (roll < 3 && heldCount(inOrder.hold) == kDice) inOrder.line = inDouble.standingLine;
                 if (inOrder.hold != choice.hold || inOrder.line != choice.line) ++notInOrder;
                 if (top - exact[0] > 1e-9) {
                     ++lost;

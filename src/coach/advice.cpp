@@ -12,9 +12,9 @@ namespace {
 
 // The scores each scorable line can hold, from the game's own line scoring over every roll. The
 // five-of-a-kind line adds 100 for each further five of a kind; a zero there stays zero.
-const std::array<std::set<long>, 17>& possibleScores() {
-    static const std::array<std::set<long>, 17> scores = [] {
-        std::array<std::set<long>, 17> s;
+const std::array<std::set<long>, Row::Chance + 1>& possibleScores() {
+    static const std::array<std::set<long>, Row::Chance + 1> scores = [] {
+        std::array<std::set<long>, Row::Chance + 1> s;
         const DiceSets& sets = DiceSets::instance();
         for (int i = kFirstRoll; i < kDiceSets; ++i)
             for (const int line : kScorableLines)
@@ -64,7 +64,7 @@ int rollIndexOf(const Dice& dice) { return DiceSets::instance().indexOf(FaceCoun
 
 FaceCounts heldCounts(const Dice& dice, const Hold& hold) {
     FaceCounts kept;
-    for (int d = 0; d < kDiceInHand; ++d)
+    for (int d = 0; d < kDice; ++d)
         if (hold[d]) kept.add(dice[d]);
     return kept;
 }
@@ -132,9 +132,9 @@ std::vector<Choice> TurnAdvisor::choices(const Dice& dice, int roll) const {
     } else {
         // One hold for each different set of kept dice: of each face, the leftmost dice.
         std::set<int> seen;
-        for (int pattern = (1 << kDiceInHand) - 1; pattern >= 0; --pattern) {
+        for (int pattern = (1 << kDice) - 1; pattern >= 0; --pattern) {
             Hold hold{};
-            for (int d = 0; d < kDiceInHand; ++d) hold[d] = (pattern >> (kDiceInHand - 1 - d)) & 1;
+            for (int d = 0; d < kDice; ++d) hold[d] = (pattern >> (kDice - 1 - d)) & 1;
             const int kept = DiceSets::instance().indexOf(heldCounts(dice, hold));
             if (!seen.insert(kept).second) continue;
             Choice choice{hold, 0, double(m_scored) + m_solver->held(roll, kept, 0)};

@@ -30,8 +30,8 @@ struct ColumnReading {
 // Reads the scorable lines; the totals rows are worked out again, not read.
 ColumnReading readColumn(const Column& column);
 
-using Dice = std::array<int, kDiceInHand>;
-using Hold = std::array<bool, kDiceInHand>;
+using Dice = std::array<int, kDice>;
+using Hold = std::array<bool, kDice>;
 
 struct Choice {
     Hold hold{};         // the dice kept; all five: stand on them and score `line`

@@ -15,12 +15,12 @@ constexpr int kLines = 13;
 constexpr std::uint16_t kAllFilled = (1u << kLines) - 1;
 constexpr int kUpperStates = kUpperBonusThreshold + 1; // 0..63
 constexpr int kStates = (1 << kLines) * 2 * kUpperStates;
-constexpr int kFiveOfAKindLine = 15;
+constexpr int kFiveOfAKindLine = Row::FiveOfAKind;
 
-// The bit of a scorable line among the 13: rows 1-6 are bits 0-5, rows 10-16 bits 6-12.
-constexpr int lineBit(int line) { return line <= 6 ? line - 1 : line - 4; }
+// The bit of a scorable line among the 13: the upper lines are bits 0-5, the lower lines bits 6-12.
+constexpr int lineBit(int line) { return line <= Row::Sixes ? line - Row::Ones : line - Row::ThreeOfAKind + 6; }
 constexpr int lineOfBit(int bit) { return kScorableLines[bit]; }
-constexpr bool isUpperLine(int line) { return line >= 1 && line <= 6; }
+constexpr bool isUpperLine(int line) { return line >= Row::Ones && line <= Row::Sixes; }
 
 struct CardState {
     std::uint16_t filled = 0; // bit lineBit(r): line r is scored

@@ -21,7 +21,7 @@ int DiceSets::indexOf(const FaceCounts& counts) const { return m_index[key(count
 
 DiceSets::DiceSets() {
     std::vector<FaceCounts> all;
-    for (int size = 0; size <= kDiceInHand; ++size) {
+    for (int size = 0; size <= kDice; ++size) {
         // Every way of spreading `size` dice over the six faces, in a fixed order.
         std::array<int, kFaces + 1> c{};
         const auto spread = [&](auto& self, int face, int left) -> void {
@@ -49,7 +49,7 @@ DiceSets::DiceSets() {
     for (DiceSet& set : m_sets) {
         for (int f = 1; f <= kFaces; ++f) {
             set.plusDie[f] = -1;
-            if (set.size < kDiceInHand) {
+            if (set.size < kDice) {
                 FaceCounts more = set.counts;
                 more.add(f);
                 set.plusDie[f] = m_index[key(more)];
@@ -64,7 +64,7 @@ DiceSets::DiceSets() {
     constexpr int factorial[] = {1, 1, 2, 6, 24, 120};
     for (int r = 0; r < kRolls; ++r) {
         const FaceCounts& counts = m_sets[kFirstRoll + r].counts;
-        int orders = factorial[kDiceInHand];
+        int orders = factorial[kDice];
         for (int f = 1; f <= kFaces; ++f) orders /= factorial[counts[f]];
         m_probability[r] = orders / 7776.0;
     }

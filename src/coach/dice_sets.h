@@ -11,7 +11,6 @@
 
 namespace quintabble::coach {
 
-constexpr int kDiceInHand = 5;
 constexpr int kDiceSets = 462; // multisets of 0..5 dice over six faces
 constexpr int kRolls = 252;    // multisets of exactly five dice
 
@@ -21,7 +20,7 @@ struct DiceSet {
     // The set with one more die showing face f ([f], 1..6); -1 for a set of five.
     std::array<std::int16_t, kFaces + 1> plusDie{};
     // The sets with one die fewer, one for each face the set shows.
-    std::array<std::int16_t, kDiceInHand> minusDie{};
+    std::array<std::int16_t, kDice> minusDie{};
     int minusDieCount = 0;
 };
 

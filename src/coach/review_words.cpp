@@ -42,7 +42,8 @@ std::string playedText(const TurnRecord& turn) {
     const ScoredLine scored = scoreLine(turn.before, values(turn.finalDice()), turn.line);
     std::string line = std::string(kRowCaption[turn.line]) + " " + std::to_string(scored.lineScore);
     if (scored.extraBonus) line += " +" + std::to_string(scored.extraBonus);
-    if (turn.before[8].empty() && !scored.column[8].empty()) line += " +" + std::to_string(kUpperBonus);
+    if (turn.before[Row::UpperBonus].empty() && !scored.column[Row::UpperBonus].empty())
+        line += " +" + std::to_string(kUpperBonus);
     parts.push_back(line);
     return join(parts, kSeparator);
 }

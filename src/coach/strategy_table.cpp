@@ -1,20 +1,15 @@
 #include "coach/strategy_table.h"
 
 #include "coach/turn_solver.h"
+#include "platform/durable_file.h"
 #include "platform/regular_file.h"
 
 #include <bit>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <random>
 #include <string>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace quintabble::coach {
 
@@ -36,7 +31,7 @@ const std::array<std::uint64_t, 64>& upperSubtotals() {
             const std::uint64_t before = r[mask & ~(1u << (face - 1))];
             for (int u = 0; u < kUpperStates; ++u)
                 if (before >> u & 1)
-                    for (int c = 0; c <= kDiceInHand; ++c) r[mask] |= std::uint64_t{1} << upperAfter(u, face * c);
+                    for (int c = 0; c <= kDice; ++c) r[mask] |= std::uint64_t{1} << upperAfter(u, face * c);
         }
         return r;
     }();
@@ -85,26 +80,6 @@ std::uint64_t get(const std::string& in, std::size_t at, int bytes) {
     std::uint64_t v = 0;
     for (int i = 0; i < bytes; ++i) v |= std::uint64_t{static_cast<unsigned char>(in[at + i])} << (8 * i);
     return v;
-}
-
-// A new table is written as "<name>.new-<digits>" beside the file, locked (flock) while it is
-// written, and renamed over the file. One that no process holds locked was left by a write that
-// was cut short (a kill, a crash, a power cut) and is removed; one that another copy is writing is
-// left to it. Only regular files are touched, and none is opened in a way that could wait.
-void removeStaleTemporaries(const std::filesystem::path& file) {
-    const std::string prefix = file.filename().string() + ".new-";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
-        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0) continue;
-        struct stat status {};
-        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(entry.path().c_str());
-        ::close(fd);
-    }
 }
 
 template <class Visit> void forEachReachable(Visit visit) {
@@ -218,33 +193,11 @@ bool StrategyTable::save(const std::filesystem::path& file) const {
     put(header, rulesFingerprint(), 8);
     put(header, checksum.hash, 8);
 
-    // What stands at the table's place is replaced only if it is a file or a link (replaced itself,
-    // its target left alone): never a folder, a pipe or a device. The table then stays in memory.
-    if (const std::string other = otherThanAFile(file); !other.empty() && other != "a symbolic link") return false;
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    removeStaleTemporaries(file);
-
-    // A new file of our own beside the old one (O_EXCL: never one that exists, nor a link), locked
-    // while it is written so that no other copy takes it for a stale one.
-    std::filesystem::path temporary;
-    int fd = -1;
-    std::random_device random;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = file;
-        temporary += ".new-" + std::to_string(random());
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    // Locked at once; should a stale-file sweep have removed it in the moment before, the rename
-    // below fails and the table stays in memory.
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    const bool written =
-        locked && writeAll(fd, header) && writeAll(fd, payload) && ::rename(temporary.c_str(), file.c_str()) == 0;
-    if (!written) ::unlink(temporary.c_str());
-    ::close(fd);
-    return written;
+    // Written as every file that must survive a crash (a new file beside it, renamed over it);
+    // what stands at the table's place is replaced only if it is a file or a link (replaced
+    // itself, its target left alone): never a folder, a pipe or a device. The table then stays in
+    // memory.
+    return static_cast<bool>(writeFileDurably(file, header + payload));
 }
 
 std::optional<StrategyTable> StrategyTable::load(const std::filesystem::path& file) {

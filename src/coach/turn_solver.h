@@ -21,11 +21,11 @@
 
 namespace quintabble::coach::detail {
 
-constexpr int kLowerLines = 7; // rows 10..16
+constexpr int kLowerLines = Row::Chance - Row::ThreeOfAKind + 1;
 
 // What each roll of five gives on each line, asked of the game's own line scoring once.
 struct RollPoints {
-    std::array<std::array<float, kRolls>, kLowerLines> lower{}; // [row - 10][roll], no joker
+    std::array<std::array<float, kRolls>, kLowerLines> lower{}; // [row - Row::ThreeOfAKind][roll], no joker
     std::array<std::array<std::uint8_t, kFaces + 1>, kRolls> count{};
     std::array<bool, kRolls> five{};
     std::array<int, kFaces + 1> fiveRoll{}; // the roll of five f's
@@ -41,13 +41,13 @@ private:
         const DiceSets& sets = DiceSets::instance();
         for (int r = 0; r < kRolls; ++r) {
             const FaceCounts& counts = sets[kFirstRoll + r].counts;
-            for (int line = 10; line <= 16; ++line)
-                lower[line - 10][r] = static_cast<float>(linePoints(line, counts, false));
+            for (int line = Row::ThreeOfAKind; line <= Row::Chance; ++line)
+                lower[line - Row::ThreeOfAKind][r] = static_cast<float>(linePoints(line, counts, false));
             for (int f = 1; f <= kFaces; ++f) count[r][f] = static_cast<std::uint8_t>(counts[f]);
             five[r] = fiveOfAKind(counts);
-            if (five[r]) fiveRoll[counts.faceShown(kDiceInHand)] = r;
+            if (five[r]) fiveRoll[counts.faceShown(kDice)] = r;
         }
-        fiveOfAKindLine = lower[kFiveOfAKindLine - 10][fiveRoll[1]];
+        fiveOfAKindLine = lower[kFiveOfAKindLine - Row::ThreeOfAKind][fiveRoll[1]];
     }
 };
 
@@ -64,7 +64,7 @@ public:
         for (int f = 1; f <= kFaces; ++f) {
             if (isFilled(f)) continue;
             const auto after = static_cast<std::uint16_t>(filled | 1u << lineBit(f));
-            for (int c = 0; c <= kDiceInHand; ++c)
+            for (int c = 0; c <= kDice; ++c)
                 for (int j = 0; j < Lanes; ++j) {
                     const int points = f * c;
                     const bool bonus = upper[j] < kUpperBonusThreshold && upper[j] + points >= kUpperBonusThreshold;
@@ -72,11 +72,11 @@ public:
                                             rest(CardState{after, upperAfter(upper[j], points), extraBonusReady});
                 }
         }
-        for (int line = 10; line <= 16; ++line) {
+        for (int line = Row::ThreeOfAKind; line <= Row::Chance; ++line) {
             if (isFilled(line)) continue;
             const auto after = static_cast<std::uint16_t>(filled | 1u << lineBit(line));
             for (int j = 0; j < Lanes; ++j) {
-                m_lowerRest[line - 10][j] = rest(CardState{after, upper[j], extraBonusReady});
+                m_lowerRest[line - Row::ThreeOfAKind][j] = rest(CardState{after, upper[j], extraBonusReady});
                 // Fifty on the five-of-a-kind line readies the extra bonus; a zero there never does.
                 if (line == kFiveOfAKindLine)
                     m_fiveRest[j] = RollPoints::instance().fiveOfAKindLine + rest(CardState{after, upper[j], true});
@@ -93,11 +93,12 @@ public:
         const bool joker = m_extraBonusReady && p.five[r];
         const Value extra = joker ? static_cast<Value>(kExtraBonus) : Value(0);
         if (isUpperLine(line)) return extra + m_upperScore[line][p.count[r][line]][j];
-        if (line == kFiveOfAKindLine) return extra + (p.five[r] ? m_fiveRest[j] : m_lowerRest[line - 10][j]);
+        if (line == kFiveOfAKindLine)
+            return extra + (p.five[r] ? m_fiveRest[j] : m_lowerRest[line - Row::ThreeOfAKind][j]);
         const Value points =
             joker ? static_cast<Value>(linePoints(line, DiceSets::instance()[kFirstRoll + r].counts, true))
-                  : p.lower[line - 10][r];
-        return extra + points + m_lowerRest[line - 10][j];
+                  : p.lower[line - Row::ThreeOfAKind][r];
+        return extra + points + m_lowerRest[line - Row::ThreeOfAKind][j];
     }
 
     void solve() {
@@ -133,9 +134,9 @@ private:
         auto* roll3 = &m_keep2[kFirstRoll];
         for (int r = 0; r < kRolls; ++r)
             for (int j = 0; j < Lanes; ++j) roll3[r][j] = -std::numeric_limits<Value>::infinity();
-        for (int line = 10; line <= 16; ++line) {
+        for (int line = Row::ThreeOfAKind; line <= Row::Chance; ++line) {
             if (isFilled(line)) continue;
-            const Value* rest = m_lowerRest[line - 10];
+            const Value* rest = m_lowerRest[line - Row::ThreeOfAKind];
             if (line == kFiveOfAKindLine) {
                 for (int r = 0; r < kRolls; ++r) {
                     const Value* value = p.five[r] ? m_fiveRest : rest;
@@ -143,7 +144,7 @@ private:
                 }
                 continue;
             }
-            const auto& points = p.lower[line - 10];
+            const auto& points = p.lower[line - Row::ThreeOfAKind];
             for (int r = 0; r < kRolls; ++r)
                 for (int j = 0; j < Lanes; ++j) roll3[r][j] = std::max(roll3[r][j], points[r] + rest[j]);
         }
@@ -195,7 +196,7 @@ private:
 
     std::uint16_t m_filled = 0;
     bool m_extraBonusReady = false;
-    Value m_upperScore[kFaces + 1][kDiceInHand + 1][Lanes] = {};
+    Value m_upperScore[kFaces + 1][kDice + 1][Lanes] = {};
     Value m_lowerRest[kLowerLines][Lanes] = {};
     Value m_fiveRest[Lanes] = {};
     alignas(64) Level m_keep2 = {}; // rolls: scored now; smaller sets: held before roll 3

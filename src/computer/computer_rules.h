@@ -4,7 +4,7 @@
 // it scores now, or none while it rolls on, and the dice it keeps. After a third roll with no
 // line chosen, the end-of-turn choice picks the line that does least harm.
 //
-// turn_facts.cpp:    the assessment and the marker operations the rules keep dice with;
+// turn_facts.cpp:    the assessment (dice_markers.h: the marker operations the rules keep dice with);
 // line_choice.cpp:   made-hand rules M1-M6 and the end-of-turn choice E1-E2;
 // hold_strategy.cpp: draw rules D1-D29.
 // The game's PCTurn paces these for a watcher; tools and tests call them directly.

@@ -14,27 +14,28 @@ void RuleBook::MadeHandRules() {
     int& line = SelectedLine;
     const bool lastRoll = RollCount == 3;
 
-    // M1. Five of a kind: the last entry that applies stands, so in priority order it is 15,
-    // the face's own line, 14, for sixes 11 then 10, the highest open of 13/12/11/10, chance,
-    // and last of all the highest open upper line.
+    // M1. Five of a kind: the last entry that applies stands, so in priority order it is five of
+    // a kind, the face's own line, the high straight, for sixes four then three of a kind, the
+    // highest open of low straight, full house, four and three of a kind, chance, and last of all
+    // the highest open upper line.
     if (const int f = FaceCount.faceShown(5); f != 0) {
-        for (int r = 1; r <= 6; ++r)
+        for (int r = Row::Ones; r <= Row::Sixes; ++r)
             if (lineOpen(r)) line = r;
-        if (lineOpen(16)) line = 16;
-        for (int r = 10; r <= 13; ++r)
+        if (lineOpen(Row::Chance)) line = Row::Chance;
+        for (int r = Row::ThreeOfAKind; r <= Row::LowStraight; ++r)
             if (lineOpen(r)) line = r;
-        if (lineOpen(10) && f == 6) line = 10;
-        if (lineOpen(11) && f == 6) line = 11;
-        if (lineOpen(14)) line = 14;
+        if (lineOpen(Row::ThreeOfAKind) && f == 6) line = Row::ThreeOfAKind;
+        if (lineOpen(Row::FourOfAKind) && f == 6) line = Row::FourOfAKind;
+        if (lineOpen(Row::HighStraight)) line = Row::HighStraight;
         if (lineOpen(f)) line = f;
-        if (lineOpen(15)) line = 15;
+        if (lineOpen(Row::FiveOfAKind)) line = Row::FiveOfAKind;
     }
 
     // M2. Full house: three of one face and two of another (five of a kind does not count).
-    if (lineOpen(12) && fullHouse(FaceCount, FiveOfAKind::DoesNotCount)) line = 12;
+    if (lineOpen(Row::FullHouse) && fullHouse(FaceCount, FiveOfAKind::DoesNotCount)) line = Row::FullHouse;
 
     // M3. High straight.
-    if (lineOpen(14) && highStraight(FaceCount)) line = 14;
+    if (lineOpen(Row::HighStraight) && highStraight(FaceCount)) line = Row::HighStraight;
 
     // M4. Four of a kind: kept to draw for the fifth when the face is worth it; on the last roll
     // scored on its own line before four of a kind before three of a kind.
@@ -46,8 +47,8 @@ void RuleBook::MadeHandRules() {
                     HoldDecided = true;
                 }
             } else {
-                if (lineOpen(10)) line = 10;
-                if (lineOpen(11)) line = 11;
+                if (lineOpen(Row::ThreeOfAKind)) line = Row::ThreeOfAKind;
+                if (lineOpen(Row::FourOfAKind)) line = Row::FourOfAKind;
                 if (lineOpen(f)) line = f;
             }
         }
@@ -55,10 +56,10 @@ void RuleBook::MadeHandRules() {
 
     // M5. Low straight: scored at once on the last roll or when the high straight is gone,
     // otherwise its four faces are kept to draw for the high straight.
-    if (line == 0 && !HoldDecided && lineOpen(13)) {
+    if (line == 0 && !HoldDecided && lineOpen(Row::LowStraight)) {
         if (const int low = lowStraightStart(FaceCount); low != 0) {
-            if (lastRoll || !lineOpen(14)) {
-                line = 13;
+            if (lastRoll || !lineOpen(Row::HighStraight)) {
+                line = Row::LowStraight;
             } else {
                 HoldRun(low, low + 3);
                 HoldDecided = true;
@@ -78,12 +79,18 @@ void RuleBook::MadeHandRules() {
                     HoldDecided = true;
                 }
             } else {
-                if (lineOpen(10)) line = 10;
+                if (lineOpen(Row::ThreeOfAKind)) line = Row::ThreeOfAKind;
                 if (lineOpen(f) && (UpperForecast - f >= 63 || BonusInReach == 0)) line = f;
             }
         }
     }
 }
+
+namespace {
+// E2's lower lines, the later one open overriding the earlier.
+constexpr int kSacrificeOrder[] = {Row::LowStraight, Row::ThreeOfAKind, Row::FullHouse,
+                                   Row::FourOfAKind, Row::HighStraight, Row::FiveOfAKind};
+} // namespace
 
 void RuleBook::EndOfTurnChoice() {
     int& line = SelectedLine;
@@ -113,16 +120,17 @@ void RuleBook::EndOfTurnChoice() {
     }
 
     // E2. Sacrifice order, the later step overriding the earlier: chance first, then an upper
-    // line with dice while at least two upper lines are open, then the first open of 15, 14, 11,
-    // 12, 10, 13, and last the best upper line without dice.
+    // line with dice while at least two upper lines are open, then the first open of five of a
+    // kind, high straight, four of a kind, full house, three of a kind, low straight, and last the
+    // best upper line without dice.
     if (line == 0) {
         line = UpperPickAny;
-        for (const int r : {13, 10, 12, 11, 14, 15})
+        for (const int r : kSacrificeOrder)
             if (lineOpen(r)) line = r;
         int upperFilled = 0;
         for (int f = 1; f <= 6; ++f) upperFilled += lineOpen(f) ? 0 : 1;
         if (UpperPick != 0 && upperFilled <= 4) line = UpperPick;
-        if (lineOpen(16)) line = 16;
+        if (lineOpen(Row::Chance)) line = Row::Chance;
     }
 }
 

@@ -31,13 +31,13 @@ void RuleBook::Assess() {
     // 4.
     BonusInReach = UpperForecast >= 63 ? 1 : 0;
     // 5. Three of a kind wants the high faces, and lower ones as the rounds run out.
-    if (lineOpen(10)) {
+    if (lineOpen(Row::ThreeOfAKind)) {
         FaceWanted[5] = FaceWanted[6] = 1;
         if (Round >= 10)
             for (int f = 14 - Round; f <= 4; ++f) FaceWanted[f] = 1;
     }
     // 6. The same for four of a kind.
-    if (lineOpen(11)) {
+    if (lineOpen(Row::FourOfAKind)) {
         FourWanted[5] = FourWanted[6] = 1;
         if (Round >= 10)
             for (int f = 14 - Round; f <= 4; ++f) FourWanted[f] = 1;

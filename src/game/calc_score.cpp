@@ -11,14 +11,14 @@ void CalcScore(GameScreenModel& m) {
     for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = scored.faceCount[f];
     m.LineScore = scored.lineScore;
     m.ExtraBonus = scored.extraBonus;
-    if (const auto bonusText = scored.message3()) m.Message[3] = *bonusText;
-    scored.writeMessage2(m.Message[2]);
+    if (const auto bonusText = scored.bonusMessage()) m.Message[3] = *bonusText;
+    scored.writeScoreMessage(m.Message[2]);
     // The lower lines' messages carry their points; the upper lines' are whole texts.
     static constexpr const char* kLowerLineMessages[] = {"score.line.10", "score.line.11", "score.line.12",
                                                          "score.line.13", "score.line.14", "score.line.15",
                                                          "score.line.16"};
-    if (m.SelectedLine >= 10 && m.SelectedLine <= 16)
-        m.MessageNumber[2] = {m.Message[2], kLowerLineMessages[m.SelectedLine - 10], scored.lineScore};
+    if (m.SelectedLine >= Row::ThreeOfAKind && m.SelectedLine <= Row::Chance)
+        m.MessageNumber[2] = {m.Message[2], kLowerLineMessages[m.SelectedLine - Row::ThreeOfAKind], scored.lineScore};
     m.CardWork = scored.column;
     (human ? m.card.UserScore : m.card.PCScore) = scored.column;
 }

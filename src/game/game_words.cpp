@@ -76,7 +76,8 @@ std::string previewText(const Column& before, const DiceValues& dice, int row) {
     const ScoredLine scored = scoreLine(before, dice, row);
     std::string text = "scores " + std::to_string(scored.lineScore);
     if (scored.extraBonus) text += " and " + std::to_string(scored.extraBonus) + " for the extra Quintabble";
-    if (before[8].empty() && !scored.column[8].empty()) text += " and the bonus of " + std::to_string(kUpperBonus);
+    if (before[Row::UpperBonus].empty() && !scored.column[Row::UpperBonus].empty())
+        text += " and the bonus of " + std::to_string(kUpperBonus);
     return text;
 }
 

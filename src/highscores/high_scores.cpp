@@ -37,7 +37,7 @@ Written writeTo(ScoreFileLocks* locks, const std::filesystem::path& startingTabl
         LockProblem problem;
         lock = locks->lock(target, problem);
         if (!lock) {
-            written.result = SaveResult{false, problem.folderRefused, problem.why};
+            written.result = SaveResult{false, problem.folderRefused, problem.why, problem.reason};
             return written;
         }
     }
@@ -49,7 +49,9 @@ Written writeTo(ScoreFileLocks* locks, const std::filesystem::path& startingTabl
             start = loadScoreFile(target);
             if (!start) {
                 const bool regular = std::filesystem::is_regular_file(target, error);
-                written.result = SaveResult{false, false, regular ? "it cannot be read" : "it is not a regular file"};
+                written.result =
+                    regular ? SaveResult{false, false, "it cannot be read", {"scores.reason.unreadable"}}
+                            : SaveResult{false, false, "it is not a regular file", {"scores.reason.not_regular"}};
                 return written;
             }
         } else {
@@ -68,6 +70,7 @@ struct Saved {
     ScoreTable table;    // the table written
     std::string why;     // why it was not, as the file's own reason gives it
     std::string message; // the whole report, for the user
+    WriteReport report;  // the same, by what it says
 };
 
 // Writes `changes` to the table at `paths`, or where its folder refuses it, to the fallback place,
@@ -80,6 +83,7 @@ Saved writeChanges(ScoreFilePaths& paths, ScoreFileLocks* locks, const std::vect
         saved.why = written.result.why;
         saved.message =
             "The high scores could not be saved in the file \"" + target.string() + "\": " + written.result.why + ".";
+        saved.report = WriteReport{target.string(), written.result.why, written.result.reason};
     }
 
     if (!written.result && written.result.folderRefused && !paths.fallback.empty() && paths.fallback != target) {
@@ -101,12 +105,14 @@ Saved writeChanges(ScoreFilePaths& paths, ScoreFileLocks* locks, const std::vect
             written = std::move(moved);
         } else {
             saved.message += "\nNor in \"" + fallback.string() + "\": " + moved.result.why + ".";
+            saved.report.fallback = WriteReport::Place{fallback.string(), moved.result.why, moved.result.reason};
         }
     }
     saved.saved = written.result.saved;
     if (saved.saved) {
         saved.why.clear();
         saved.message.clear();
+        saved.report = {};
         saved.table = std::move(written.table);
     }
     return saved;
@@ -241,6 +247,7 @@ bool HighScores::WriteFile(const std::vector<Change>& changes, Report report) {
         m_program.unsavedScores.clear();
         m_lastWriteProblem.clear();
         m_lastWriteMessage.clear();
+        m_lastWriteReport = {};
         table = std::move(saved.table);
         markOurEntries(table);
         return true;
@@ -252,11 +259,14 @@ bool HighScores::WriteFile(const std::vector<Change>& changes, Report report) {
     markOurEntries(table);
     m_lastWriteProblem = saved.why;
     m_lastWriteMessage = saved.message;
+    m_lastWriteReport = saved.report;
     if (report == Report::Now) reportFailedWrite();
     return false;
 }
 
-void HighScores::reportFailedWrite() { m_questions.tell("Quintabble", m_lastWriteMessage); }
+void HighScores::reportFailedWrite() {
+    m_questions.tell("Quintabble", reportWords ? reportWords(m_lastWriteReport) : m_lastWriteMessage);
+}
 
 bool HighScores::saveUnsaved(ProgramState& program, const ScoreFilePaths& paths, ScoreFileLocks* locks,
                              std::string& message) {

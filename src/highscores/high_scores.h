@@ -18,6 +18,7 @@
 
 #include "highscores/score_file_lock.h"
 #include "highscores/score_table.h"
+#include "highscores/write_reason.h"
 #include "platform/platform.h"
 #include "platform/program_state.h"
 #include "platform/scheduler.h"
@@ -37,6 +38,21 @@ struct ScoreFilePaths {
     std::filesystem::path read;
     std::filesystem::path write;
     std::filesystem::path fallback = {};
+};
+
+// The report of a failed write by what it says, for a screen that words it in the player's
+// language: where the table could not be saved and why, and as much of the fallback place when
+// that failed too. `why` is the reason as the English report gives it.
+struct WriteReport {
+    struct Place {
+        std::string path;
+        std::string why;
+        WriteReason reason;
+    };
+    std::string path;
+    std::string why;
+    WriteReason reason;
+    std::optional<Place> fallback = std::nullopt;
 };
 
 enum class ScoresFocus { ReturnButton, NameBox };
@@ -68,6 +84,9 @@ public:
 
     // Called after every step the screen has to show.
     std::function<void()> changed;
+    // Words the report of a failed write for the box that tells it; without it the box says the
+    // English of lastWriteMessage().
+    std::function<std::string(const WriteReport&)> reportWords;
     // Called when the screen is to close ("Return").
     std::function<void()> closeRequested;
 
@@ -105,6 +124,8 @@ public:
     const std::string& lastWriteProblem() const { return m_lastWriteProblem; }
     // The whole report of the last failed write, as the user would read it; "" after a success.
     const std::string& lastWriteMessage() const { return m_lastWriteMessage; }
+    // The same report by what it says.
+    const WriteReport& lastWriteReport() const { return m_lastWriteReport; }
     // Where the table is read and written now (the fallback place once the first refused it).
     const ScoreFilePaths& paths() const { return m_paths; }
 
@@ -142,6 +163,7 @@ private:
     bool m_lastWriteSucceeded = true;
     std::string m_lastWriteProblem;
     std::string m_lastWriteMessage;
+    WriteReport m_lastWriteReport;
 
     // The result being entered.
     std::string m_userFinal, m_pcFinal;

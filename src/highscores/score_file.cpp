@@ -1,15 +1,12 @@
 #include "highscores/score_file.h"
 
+#include "platform/durable_file.h"
 #include "platform/regular_file.h"
 
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace quintabble {
 
@@ -209,77 +206,20 @@ bool folderRefuses(int error) {
     return error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM;
 }
 
-SaveResult failed(int error) { return SaveResult{false, folderRefuses(error), describe(error)}; }
-
-// Removes the "<name>.<digits>.new" files that a write cut short (a crash, a kill, a power cut)
-// left beside the table. Only regular files are removed.
-void removeStaleTemporaries(const std::filesystem::path& path) {
-    const std::string prefix = path.filename().string() + ".";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        if (name.compare(name.size() - 4, 4, ".new") != 0) continue;
-        const std::string_view number = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
-        if (number.find_first_not_of("0123456789") != std::string_view::npos) continue;
-        std::error_code ignored;
-        if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
-            std::filesystem::remove(entry.path(), ignored);
-    }
+SaveResult failed(int error) {
+    return SaveResult{false, folderRefuses(error), describe(error), WriteReason{nullptr, error}};
 }
 
 } // namespace
 
 SaveResult saveScoreFile(const std::filesystem::path& path, const ScoreTable& table) {
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return failed(error.value());
-
+    const DurableWrite write = writeFileDurably(path, formatScoreFile(table));
+    if (write) return SaveResult{true, false, {}};
     // What stands at the table's place is replaced only if it is a file (or a link, which is
     // replaced itself): never a folder, a pipe or a device.
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
-        return SaveResult{false, false, "it is not a regular file"};
-
-    removeStaleTemporaries(path);
-
-    // A new file of our own beside the old one (O_EXCL: never one that exists, nor a link).
-    std::filesystem::path temporary;
-    int fd = -1;
-    const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    for (unsigned attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        // Appended piece by piece: "." + a temporary string makes GCC 12 at -O3 warn of an
-        // overlapping copy that cannot happen (-Wrestrict).
-        temporary = path;
-        temporary += ".";
-        temporary += std::to_string(stamp + attempt);
-        temporary += ".new";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return failed(errno);
-
-    // On the disk before it takes the old file's place, so that the rename can never leave a
-    // file that is not whole.
-    int problem = 0;
-    errno = 0;
-    if (!writeAll(fd, formatScoreFile(table))) problem = errno != 0 ? errno : EIO;
-    if (problem == 0 && ::fsync(fd) != 0) problem = errno;
-    if (::close(fd) != 0 && problem == 0) problem = errno;
-    if (problem == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) problem = errno;
-    if (problem != 0) {
-        ::unlink(temporary.c_str());
-        return failed(problem);
-    }
-    // The rename itself is on the disk once the folder is.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return SaveResult{true, false, {}};
+    if (!write.inTheWay.empty())
+        return SaveResult{false, false, "it is not a regular file", WriteReason{"scores.reason.not_regular"}};
+    return failed(write.error);
 }
 
 } // namespace quintabble

@@ -11,6 +11,7 @@
 // the old table, never a part of the new one.
 
 #include "highscores/score_table.h"
+#include "highscores/write_reason.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -58,16 +59,17 @@ struct SaveResult {
     bool saved = false;
     // The folder cannot take a new file (read-only, full, not ours): another folder may.
     bool folderRefused = false;
-    std::string why; // what went wrong, for the user
+    std::string why;         // what went wrong, for the user
+    WriteReason reason = {}; // the same, by what it says
     explicit operator bool() const { return saved; }
 };
 
-// Writes a new file beside `path` ("<name>.<number>.new"), flushes it to the disk and renames it
-// over `path`; creates the folder if needed. Temporary files of that pattern that an interrupted
-// write left behind go first (call it only while holding the table's lock, so that no other copy
-// is writing one). A symbolic link at `path` is replaced by the file, its target left alone;
-// anything else that is not a regular file is left alone and the write refused. On failure the
-// old file is untouched and nothing new stays behind.
+// Writes the table to `path` as every file of the program that must survive a crash is written
+// (platform/durable_file.h): a new file beside it, flushed to the disk and renamed over it, after
+// the new files that interrupted writes left behind are removed; creates the folder if needed. A
+// symbolic link at `path` is replaced by the file, its target left alone; anything else that is
+// not a regular file is left alone and the write refused. On failure the old file is untouched and
+// nothing new stays behind.
 SaveResult saveScoreFile(const std::filesystem::path& path, const ScoreTable& table);
 
 // --- text encoding -------------------------------------------------------------------------

@@ -30,7 +30,7 @@ std::unique_ptr<ScoreFileLock> LockFileLocks::lock(const std::filesystem::path& 
     std::error_code error;
     if (table.has_parent_path()) std::filesystem::create_directories(table.parent_path(), error);
     if (error) {
-        problem = {true, "its folder cannot be made"};
+        problem = {true, "its folder cannot be made", WriteReason{"scores.reason.no_folder"}};
         return nullptr;
     }
     std::filesystem::path path = table;
@@ -40,13 +40,16 @@ std::unique_ptr<ScoreFileLock> LockFileLocks::lock(const std::filesystem::path& 
         return std::make_unique<Held>(std::move(*file));
     switch (failed.failure) {
     case LockFile::Failure::Busy:
-        problem = {false, "another copy of the game kept it locked for more than " + secondsText(m_wait)};
+        problem = {false, "another copy of the game kept it locked for more than " + secondsText(m_wait),
+                   WriteReason{"scores.reason.locked", 0, m_wait.count()}};
         break;
     case LockFile::Failure::NotAFile:
-        problem = {true, "its lock file \"" + path.string() + "\" is " + failed.detail};
+        problem = {true, "its lock file \"" + path.string() + "\" is " + failed.detail,
+                   WriteReason{"scores.reason.lock_is", 0, 0, path.string(), failed.detail}};
         break;
     case LockFile::Failure::Refused:
-        problem = {true, "its lock file \"" + path.string() + "\" cannot be made (" + failed.detail + ")"};
+        problem = {true, "its lock file \"" + path.string() + "\" cannot be made (" + failed.detail + ")",
+                   WriteReason{"scores.reason.lock_refused", failed.error, 0, path.string()}};
         break;
     }
     return nullptr;

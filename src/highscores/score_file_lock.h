@@ -4,6 +4,8 @@
 // finishing together both count: the second reads what the first wrote. The lock itself is the
 // platform's (a lock file); the table's code only asks for it.
 
+#include "highscores/write_reason.h"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -20,6 +22,7 @@ public:
 struct LockProblem {
     bool folderRefused = false; // the folder cannot take a lock file (read-only, full, not ours)
     std::string why;            // what went wrong, for the user
+    WriteReason reason = {};    // the same, by what it says
 };
 
 class ScoreFileLocks {

@@ -18,13 +18,13 @@ void putSide(std::string& out, const std::vector<coach::TurnRecord>& turns) {
         out.push_back(static_cast<char>(turn.line));
         for (const coach::Dice& dice : turn.rolls) {
             unsigned packed = 0;
-            for (int d = coach::kDiceInHand - 1; d >= 0; --d) packed = packed * 6 + static_cast<unsigned>(dice[d] - 1);
+            for (int d = kDice - 1; d >= 0; --d) packed = packed * 6 + static_cast<unsigned>(dice[d] - 1);
             out.push_back(static_cast<char>(packed & 0xFF));
             out.push_back(static_cast<char>(packed >> 8));
         }
         for (const coach::Hold& hold : turn.holds) {
             unsigned bits = 0;
-            for (int d = 0; d < coach::kDiceInHand; ++d) bits |= (hold[d] ? 1u : 0u) << d;
+            for (int d = 0; d < kDice; ++d) bits |= (hold[d] ? 1u : 0u) << d;
             out.push_back(static_cast<char>(bits));
         }
     }
@@ -63,7 +63,7 @@ bool takeSide(Reader& in, std::vector<coach::TurnRecord>& turns) {
             unsigned packed = low | (high << 8);
             if (packed >= 7776) return false;
             coach::Dice dice{};
-            for (int d = 0; d < coach::kDiceInHand; ++d) {
+            for (int d = 0; d < kDice; ++d) {
                 dice[d] = static_cast<int>(packed % 6) + 1;
                 packed /= 6;
             }
@@ -73,7 +73,7 @@ bool takeSide(Reader& in, std::vector<coach::TurnRecord>& turns) {
             unsigned bits = 0;
             if (!in.take(bits) || bits >= 32) return false;
             coach::Hold hold{};
-            for (int d = 0; d < coach::kDiceInHand; ++d) hold[d] = (bits >> d) & 1;
+            for (int d = 0; d < kDice; ++d) hold[d] = (bits >> d) & 1;
             turn.holds.push_back(hold);
         }
         turn.line = static_cast<int>(line);
@@ -136,6 +136,6 @@ int fivesOf(const std::vector<coach::TurnRecord>& turns) {
     }));
 }
 
-bool upperBonus(const Column& column) { return column[8].value() > 0; }
+bool upperBonus(const Column& column) { return column[Row::UpperBonus].value() > 0; }
 
 } // namespace quintabble::history

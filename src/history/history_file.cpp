@@ -1,9 +1,8 @@
 #include "history/history_file.h"
 
+#include "history/sqlite_library.h"
 #include "platform/base_folders.h"
 #include "platform/regular_file.h"
-
-#include <sqlite3.h>
 
 #include <cstring>
 #include <ctime>
@@ -44,11 +43,11 @@ CREATE TABLE IF NOT EXISTS games(
 // A prepared statement, finalised when it goes.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) {
-        m_code = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr);
+    Statement(const Sqlite& sql, sqlite3* db, const char* text) : m_sql(sql) {
+        m_code = m_sql.prepare_v2(db, text, -1, &m_statement, nullptr);
         m_prepared = m_code == SQLITE_OK;
     }
-    ~Statement() { sqlite3_finalize(m_statement); }
+    ~Statement() { m_sql.finalize(m_statement); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     // Whether the statement was made; code() is the last step's result (or the making's error).
@@ -56,9 +55,10 @@ public:
     int code() const { return m_code; }
     sqlite3_stmt* get() const { return m_statement; }
     // The next row (SQLITE_ROW), the end (SQLITE_DONE) or an error code.
-    int step() { return m_code = sqlite3_step(m_statement); }
+    int step() { return m_code = m_sql.step(m_statement); }
 
 private:
+    const Sqlite& m_sql;
     sqlite3_stmt* m_statement = nullptr;
     int m_code = SQLITE_OK;
     bool m_prepared = false;
@@ -77,21 +77,21 @@ fs::path withSuffix(const fs::path& path, const char* suffix) {
     return p;
 }
 
-std::string textColumn(sqlite3_stmt* s, int i) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, i))) : std::string();
+std::string textColumn(const Sqlite& sql, sqlite3_stmt* s, int i) {
+    const auto* text = reinterpret_cast<const char*>(sql.column_text(s, i));
+    return text ? std::string(text, static_cast<std::size_t>(sql.column_bytes(s, i))) : std::string();
 }
 
 } // namespace
 
-HistoryFile::HistoryFile(fs::path path) : m_path(std::move(path)) {}
+HistoryFile::HistoryFile(fs::path path, std::string library) : m_path(std::move(path)), m_library(std::move(library)) {}
 
 HistoryFile::~HistoryFile() { close(); }
 
 fs::path HistoryFile::defaultPath() { return userBaseFolder(BaseFolder::Data) / "Quintabble" / kHistoryFileName; }
 
 void HistoryFile::close() {
-    if (m_db) sqlite3_close_v2(m_db);
+    if (m_db) m_sql->close_v2(m_db);
     m_db = nullptr;
 }
 
@@ -101,10 +101,18 @@ void HistoryFile::fail(const std::string& what) {
 
 std::string HistoryFile::takeNotice() { return std::exchange(m_notice, std::string()); }
 
-bool HistoryFile::exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool HistoryFile::exec(const char* sql) { return m_sql->exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 bool HistoryFile::open() {
     if (m_db) return true;
+    if (!m_sql) {
+        std::string why;
+        m_sql = loadSqlite(m_library, why);
+        if (!m_sql) {
+            fail(why);
+            return false;
+        }
+    }
     std::error_code error;
     fs::create_directories(m_path.parent_path(), error);
     if (error) {
@@ -133,30 +141,31 @@ bool HistoryFile::open() {
         }
     }
 
-    int code = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = m_sql->open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
-        fail(m_db ? sqlite3_errmsg(m_db) : "out of memory");
+        fail(m_db ? m_sql->errmsg(m_db) : "out of memory");
         close();
         return false;
     }
-    sqlite3_busy_timeout(m_db, kBusyMs);
-    sqlite3_extended_result_codes(m_db, 1);
+    m_sql->busy_timeout(m_db, kBusyMs);
+    m_sql->extended_result_codes(m_db, 1);
     // The write-ahead log lets one copy read while another writes; every write is on the disk
     // before it counts.
-    code = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    code = m_sql->exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return recoverFrom(code);
 
     // Read and let go at once: a read still open would keep this copy from writing below.
     int application = 0, version = 0, tables = 0;
     {
-        Statement mark(m_db, "SELECT (SELECT application_id FROM pragma_application_id),"
-                             " (SELECT user_version FROM pragma_user_version),"
-                             " (SELECT count(*) FROM sqlite_schema)");
+        Statement mark(*m_sql, m_db,
+                       "SELECT (SELECT application_id FROM pragma_application_id),"
+                       " (SELECT user_version FROM pragma_user_version),"
+                       " (SELECT count(*) FROM sqlite_schema)");
         if (!mark.ok()) return recoverFrom(mark.code());
         if (mark.step() != SQLITE_ROW) return recoverFrom(mark.code());
-        application = sqlite3_column_int(mark.get(), 0);
-        version = sqlite3_column_int(mark.get(), 1);
-        tables = sqlite3_column_int(mark.get(), 2);
+        application = m_sql->column_int(mark.get(), 0);
+        version = m_sql->column_int(mark.get(), 1);
+        tables = m_sql->column_int(mark.get(), 2);
     }
     if (application == kApplicationId && version > kSchemaVersion) {
         fail("it was written by a newer version of the game");
@@ -172,9 +181,9 @@ bool HistoryFile::open() {
         const std::string make = std::string("BEGIN IMMEDIATE;") + kSchema +
                                  "PRAGMA application_id=" + std::to_string(kApplicationId) +
                                  "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
-        code = sqlite3_exec(m_db, make.c_str(), nullptr, nullptr, nullptr);
+        code = m_sql->exec(m_db, make.c_str(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
-            const std::string why = sqlite3_errmsg(m_db);
+            const std::string why = m_sql->errmsg(m_db);
             exec("ROLLBACK");
             if (isDamage(code)) return recoverFrom(code);
             fail(why);
@@ -187,7 +196,7 @@ bool HistoryFile::open() {
 }
 
 bool HistoryFile::recoverFrom(int code) {
-    const std::string why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+    const std::string why = m_db ? m_sql->errmsg(m_db) : m_sql->errstr(code);
     close();
     if (!isDamage(code)) {
         fail(why);
@@ -225,31 +234,32 @@ bool HistoryFile::setAside(const std::string& why) {
 bool HistoryFile::insert(const FinishedGame& game, std::optional<double> cost) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!open()) return false;
-        Statement s(m_db, "INSERT INTO games(played, starter, player_total, pc_total, player_column, pc_column,"
-                          " player_fives, pc_fives, player_bonus, pc_bonus, decisions, player_cost)"
-                          " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Statement s(*m_sql, m_db,
+                    "INSERT INTO games(played, starter, player_total, pc_total, player_column, pc_column,"
+                    " player_fives, pc_fives, player_bonus, pc_bonus, decisions, player_cost)"
+                    " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         if (s.ok()) {
             const std::string player = columnText(game.player), pc = columnText(game.pc);
             const std::string decisions = packDecisions(game.record);
-            sqlite3_bind_int64(s.get(), 1, game.playedAt);
-            sqlite3_bind_text(s.get(), 2, game.starter == Starter::Player ? "player" : "pc", -1, SQLITE_STATIC);
-            sqlite3_bind_int64(s.get(), 3, game.playerTotal());
-            sqlite3_bind_int64(s.get(), 4, game.pcTotal());
-            sqlite3_bind_text(s.get(), 5, player.data(), static_cast<int>(player.size()), SQLITE_STATIC);
-            sqlite3_bind_text(s.get(), 6, pc.data(), static_cast<int>(pc.size()), SQLITE_STATIC);
-            sqlite3_bind_int(s.get(), 7, fivesOf(game.record.user));
-            sqlite3_bind_int(s.get(), 8, fivesOf(game.record.pc));
-            sqlite3_bind_int(s.get(), 9, upperBonus(game.player) ? 1 : 0);
-            sqlite3_bind_int(s.get(), 10, upperBonus(game.pc) ? 1 : 0);
-            sqlite3_bind_blob(s.get(), 11, decisions.data(), static_cast<int>(decisions.size()), SQLITE_STATIC);
+            m_sql->bind_int64(s.get(), 1, game.playedAt);
+            m_sql->bind_text(s.get(), 2, game.starter == Starter::Player ? "player" : "pc", -1, SQLITE_STATIC);
+            m_sql->bind_int64(s.get(), 3, game.playerTotal());
+            m_sql->bind_int64(s.get(), 4, game.pcTotal());
+            m_sql->bind_text(s.get(), 5, player.data(), static_cast<int>(player.size()), SQLITE_STATIC);
+            m_sql->bind_text(s.get(), 6, pc.data(), static_cast<int>(pc.size()), SQLITE_STATIC);
+            m_sql->bind_int(s.get(), 7, fivesOf(game.record.user));
+            m_sql->bind_int(s.get(), 8, fivesOf(game.record.pc));
+            m_sql->bind_int(s.get(), 9, upperBonus(game.player) ? 1 : 0);
+            m_sql->bind_int(s.get(), 10, upperBonus(game.pc) ? 1 : 0);
+            m_sql->bind_blob(s.get(), 11, decisions.data(), static_cast<int>(decisions.size()), SQLITE_STATIC);
             if (cost)
-                sqlite3_bind_double(s.get(), 12, *cost);
+                m_sql->bind_double(s.get(), 12, *cost);
             else
-                sqlite3_bind_null(s.get(), 12);
+                m_sql->bind_null(s.get(), 12);
             if (s.step() == SQLITE_DONE) return true;
         }
         if (!isDamage(s.code()) || attempt == 1) {
-            fail(sqlite3_errmsg(m_db));
+            fail(m_sql->errmsg(m_db));
             // A file that cannot be written now may be writable at the next game: open it afresh.
             close();
             return false;
@@ -280,21 +290,22 @@ std::vector<GameSummary> HistoryFile::summaries() {
     const bool none = !m_db && !fs::exists(fs::symlink_status(m_path, error));
     for (int attempt = 0; attempt < 2 && !none && open(); ++attempt) {
         games.clear();
-        if (Statement count(m_db, "SELECT count(*) FROM games"); count.ok() && count.step() == SQLITE_ROW)
-            games.reserve(static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0)) + m_unsaved.size());
-        Statement s(m_db, "SELECT id, played, player_total, pc_total, player_fives, pc_fives, player_bonus,"
-                          " pc_bonus, player_cost FROM games ORDER BY id");
+        if (Statement count(*m_sql, m_db, "SELECT count(*) FROM games"); count.ok() && count.step() == SQLITE_ROW)
+            games.reserve(static_cast<std::size_t>(m_sql->column_int64(count.get(), 0)) + m_unsaved.size());
+        Statement s(*m_sql, m_db,
+                    "SELECT id, played, player_total, pc_total, player_fives, pc_fives, player_bonus,"
+                    " pc_bonus, player_cost FROM games ORDER BY id");
         while (s.ok() && s.step() == SQLITE_ROW) {
             GameSummary g;
-            g.id = sqlite3_column_int64(s.get(), 0);
-            g.playedAt = sqlite3_column_int64(s.get(), 1);
-            g.playerTotal = static_cast<long>(sqlite3_column_int64(s.get(), 2));
-            g.pcTotal = static_cast<long>(sqlite3_column_int64(s.get(), 3));
-            g.playerFives = sqlite3_column_int(s.get(), 4);
-            g.pcFives = sqlite3_column_int(s.get(), 5);
-            g.playerBonus = sqlite3_column_int(s.get(), 6) != 0;
-            g.pcBonus = sqlite3_column_int(s.get(), 7) != 0;
-            if (sqlite3_column_type(s.get(), 8) != SQLITE_NULL) g.playerCost = sqlite3_column_double(s.get(), 8);
+            g.id = m_sql->column_int64(s.get(), 0);
+            g.playedAt = m_sql->column_int64(s.get(), 1);
+            g.playerTotal = static_cast<long>(m_sql->column_int64(s.get(), 2));
+            g.pcTotal = static_cast<long>(m_sql->column_int64(s.get(), 3));
+            g.playerFives = m_sql->column_int(s.get(), 4);
+            g.pcFives = m_sql->column_int(s.get(), 5);
+            g.playerBonus = m_sql->column_int(s.get(), 6) != 0;
+            g.pcBonus = m_sql->column_int(s.get(), 7) != 0;
+            if (m_sql->column_type(s.get(), 8) != SQLITE_NULL) g.playerCost = m_sql->column_double(s.get(), 8);
             games.push_back(g);
         }
         if (s.code() == SQLITE_DONE) break;
@@ -328,17 +339,17 @@ std::optional<FinishedGame> HistoryFile::game(std::int64_t id) {
         return std::nullopt;
     }
     if (!open()) return std::nullopt;
-    Statement s(m_db, "SELECT played, starter, player_column, pc_column, decisions FROM games WHERE id = ?");
-    sqlite3_bind_int64(s.get(), 1, id);
+    Statement s(*m_sql, m_db, "SELECT played, starter, player_column, pc_column, decisions FROM games WHERE id = ?");
+    m_sql->bind_int64(s.get(), 1, id);
     if (!s.ok() || s.step() != SQLITE_ROW) return std::nullopt;
     FinishedGame game;
-    game.playedAt = sqlite3_column_int64(s.get(), 0);
-    game.starter = textColumn(s.get(), 1) == "pc" ? Starter::Computer : Starter::Player;
-    const std::optional<Column> player = columnFromText(textColumn(s.get(), 2));
-    const std::optional<Column> pc = columnFromText(textColumn(s.get(), 3));
-    const auto* blob = static_cast<const char*>(sqlite3_column_blob(s.get(), 4));
+    game.playedAt = m_sql->column_int64(s.get(), 0);
+    game.starter = textColumn(*m_sql, s.get(), 1) == "pc" ? Starter::Computer : Starter::Player;
+    const std::optional<Column> player = columnFromText(textColumn(*m_sql, s.get(), 2));
+    const std::optional<Column> pc = columnFromText(textColumn(*m_sql, s.get(), 3));
+    const auto* blob = static_cast<const char*>(m_sql->column_blob(s.get(), 4));
     std::optional<coach::GameRecord> record =
-        unpackDecisions(std::string_view(blob ? blob : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 4))));
+        unpackDecisions(std::string_view(blob ? blob : "", static_cast<std::size_t>(m_sql->column_bytes(s.get(), 4))));
     if (!player || !pc || !record) return std::nullopt;
     game.player = *player;
     game.pc = *pc;
@@ -353,11 +364,11 @@ bool HistoryFile::setCost(std::int64_t id, double cost) {
         return i < m_unsaved.size();
     }
     if (!open()) return false;
-    Statement s(m_db, "UPDATE games SET player_cost = ? WHERE id = ?");
-    sqlite3_bind_double(s.get(), 1, cost);
-    sqlite3_bind_int64(s.get(), 2, id);
+    Statement s(*m_sql, m_db, "UPDATE games SET player_cost = ? WHERE id = ?");
+    m_sql->bind_double(s.get(), 1, cost);
+    m_sql->bind_int64(s.get(), 2, id);
     if (s.ok() && s.step() == SQLITE_DONE) return true;
-    fail(sqlite3_errmsg(m_db));
+    fail(m_sql->errmsg(m_db));
     return false;
 }
 

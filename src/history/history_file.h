@@ -4,8 +4,8 @@
 // columns, each side's fives of a kind and upper bonus, both sides' decisions packed small, and
 // what the player's decisions cost against the best play once that is worked out.
 //
-// Nothing waits long and nothing is lost: the file is opened only when first needed (never at
-// start-up), and only once the project's own non-blocking reading has found a regular file there
+// Nothing waits long and nothing is lost: the file is opened, and SQLite itself loaded, only when
+// first needed (never at start-up), and only once the project's own non-blocking reading has found a regular file there
 // (or nothing); several copies of the game write it at once through SQLite's write-ahead log,
 // each waiting at most a few seconds for another's write. A file that is damaged or is no
 // database of this game is set aside under a new name (never deleted), a new history is started
@@ -25,12 +25,20 @@ struct sqlite3;
 
 namespace quintabble::history {
 
+struct Sqlite;
+
 // The history's file name inside the user's data folder for the game, "Quintabble".
 inline constexpr char kHistoryFileName[] = "history.sqlite";
+// SQLite's library as the dynamic linker finds it: loaded when the history is first opened, not
+// before (sqlite_library.h).
+inline constexpr char kSqliteLibrary[] = "libsqlite3.so.0";
 
 class HistoryFile {
 public:
-    explicit HistoryFile(std::filesystem::path path);
+    // `library` is SQLite's file, another than the system's only in tests. When it cannot be
+    // loaded, the history is unusable as an unwritable file is: each use says why, and finished
+    // games stay in memory, to be tried again with the next one.
+    explicit HistoryFile(std::filesystem::path path, std::string library = kSqliteLibrary);
     ~HistoryFile();
     HistoryFile(const HistoryFile&) = delete;
     HistoryFile& operator=(const HistoryFile&) = delete;
@@ -73,6 +81,8 @@ private:
     void fail(const std::string& what);
 
     std::filesystem::path m_path;
+    std::string m_library;
+    const Sqlite* m_sql = nullptr; // loaded by the first open()
     sqlite3* m_db = nullptr;
     std::string m_message;
     std::string m_notice;

@@ -3,7 +3,8 @@
 // The Qt clock runs on precise event-loop timers; the virtual clock jumps from one wake-up to
 // the next, so a whole game runs in milliseconds in a test.
 
-#include <bit>
+#include "platform/instant_lane.h"
+
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -11,27 +12,6 @@
 #include <vector>
 
 namespace quintabble {
-
-// `start` with `seconds` added `count` times, each sum rounded as it is made: exactly what a run
-// of that many pauses one after another adds up to, without waiting for one sum to finish before
-// starting the next. Between two powers of two every double is a multiple of the same spacing, so
-// once the first sum is rounded each further one adds the same rounded step; a run that stays
-// below the next power of two is one multiplication. Any other run is added up one by one.
-inline double addedUp(double start, double seconds, int count) {
-    if (count <= 0) return start;
-    const double first = start + seconds;
-    if (count == 1) return first;
-    const double step = (first + seconds) - first;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(first);
-    constexpr std::uint64_t kExponent = 0x7ff0000000000000u;
-    // The power of two above `first` (infinity above the largest ones).
-    const double top = std::bit_cast<double>((bits & kExponent) + 0x0010000000000000u);
-    const double end = first + (count - 1) * step;
-    if (first > 0 && (bits & kExponent) != 0 && (bits & kExponent) != kExponent && end < top) return end;
-    double t = first;
-    for (int taken = 1; taken < count; ++taken) t += seconds;
-    return t;
-}
 
 class Clock {
 public:
@@ -60,43 +40,9 @@ public:
     // Wake-ups registered and not yet fired or cancelled.
     virtual std::size_t pending() const = 0;
 
-    // Where a pause may end without waiting for its wake-up: on a virtual clock run with nothing
-    // watching (VirtualClock::runUnwatched), while no other wake-up is due before the pause ends.
-    // Such a wake-up would be the very next one to fire, with nothing to run in between, so the
-    // paused code may just as well go straight on with the clock moved to the pause's end.
-    class InstantLane {
-    public:
-        // Takes a pause of `seconds` from now at once if nothing else is due before its end.
-        bool pass(double seconds) {
-            const double end = now + seconds;
-            if (!(end < nextDue)) return false;
-            now = end;
-            return true;
-        }
-        // Takes up to `count` pauses of `seconds` one after another, each at once as pass()
-        // would; returns how many were taken.
-        int passMany(int count, double seconds) {
-            double t = now;
-            const double due = nextDue;
-            int taken = 0;
-            if (due == std::numeric_limits<double>::infinity()) {
-                // Nothing else waits: every pause is taken, each added on as it would be.
-                now = addedUp(t, seconds, count);
-                return count > 0 ? count : 0;
-            }
-            for (; taken < count; ++taken) {
-                const double end = t + seconds;
-                if (!(end < due)) break;
-                t = end;
-            }
-            now = t;
-            return taken;
-        }
-        double now = 0.0;
-        // The earliest wake-up registered; infinity when there is none.
-        double nextDue = std::numeric_limits<double>::infinity();
-    };
-    // Null on a clock someone watches: every pause then waits for its wake-up.
+    // Where a pause may end without waiting for its wake-up (instant_lane.h): open on a virtual
+    // clock run with nothing watching (VirtualClock::runUnwatched). Null on a clock someone
+    // watches: every pause then waits for its wake-up.
     InstantLane* instantLane() const { return m_instantLane; }
 
     // Closes the instant lane for as long as it lives. Code that starts or resumes a coroutine

@@ -49,7 +49,7 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& path, std::c
             if (const std::string other = otherThanAFile(path); !other.empty())
                 problem = {Failure::NotAFile, other};
             else
-                problem = {Failure::Refused, std::generic_category().message(error)};
+                problem = {Failure::Refused, std::generic_category().message(error), error};
             return std::nullopt;
         }
         LockFile candidate(path, fd);
@@ -77,7 +77,7 @@ std::optional<LockFile> LockFile::take(const std::filesystem::path& path, std::c
         const int error = errno;
         candidate.m_path.clear();
         if (error != EWOULDBLOCK && error != EINTR) {
-            problem = {Failure::Refused, std::generic_category().message(error)};
+            problem = {Failure::Refused, std::generic_category().message(error), error};
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() >= deadline) {

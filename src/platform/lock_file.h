@@ -27,6 +27,7 @@ public:
         // For a message: what stands there instead ("a folder", "a named pipe"...), or the
         // system's word for why it was refused ("Permission denied"...).
         std::string detail;
+        int error = 0; // Refused: the system's error number
     };
 
     // Tries at once and then every few milliseconds until `wait` has passed. The file is made if

@@ -21,7 +21,7 @@ void Scheduler::PauseAwaiter::wake() {
 }
 
 bool Scheduler::FramesAwaiter::drawOn() {
-    Clock::InstantLane* const lane = m_clock.instantLane();
+    InstantLane* const lane = m_clock.instantLane();
     for (;;) {
         // Frames whose pause ends before anything else is due are never seen.
         if (lane) m_frame += lane->passMany(m_last - m_frame, m_seconds);

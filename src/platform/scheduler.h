@@ -34,7 +34,7 @@ public:
         PauseAwaiter(Clock& clock, double seconds) : m_clock(clock), m_seconds(seconds) {}
         // On a clock nothing watches, a pause with nothing else due before its end ends at once.
         bool await_ready() noexcept {
-            Clock::InstantLane* const lane = m_clock.instantLane();
+            InstantLane* const lane = m_clock.instantLane();
             return lane && lane->pass(m_seconds);
         }
         void await_suspend(std::coroutine_handle<> h);

@@ -8,6 +8,8 @@
 //  - no lambdas captured by value and no aggregate temporaries in a co_await statement
 //  - coroutine parameters by value; no coroutine lambdas.
 
+#include "platform/frame_pool.h"
+
 #include <coroutine>
 #include <cstddef>
 #include <exception>
@@ -23,11 +25,6 @@ long liveTaskFrames();
 
 namespace detail {
 extern thread_local long t_liveFrames;
-
-// Memory for coroutine frames. A game makes and drops a few frames of the same few sizes at
-// every step of every turn; freed frames are kept on this thread for the next one of their size.
-void* allocateFrame(std::size_t size);
-void freeFrame(void* frame, std::size_t size) noexcept;
 
 struct PromiseBase {
     PromiseBase() { ++t_liveFrames; }

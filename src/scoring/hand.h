@@ -3,71 +3,13 @@
 // Line scoring, the computer's rules and the coach all ask these same questions, so each shape is
 // written down once, here.
 
+#include "scoring/face_counts.h"
 #include "scoring/scorecard.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <initializer_list>
 
 namespace quintabble {
-
-constexpr int kFaces = 6;
-
-// How many of the five dice show each face 1..6.
-class FaceCounts {
-public:
-    constexpr FaceCounts() = default;
-    template <class Dice> constexpr explicit FaceCounts(const Dice& dice) {
-        for (const int value : dice) add(value);
-    }
-
-    constexpr int operator[](int face) const { return static_cast<int>((m_counts >> (8 * face)) & 0xffu); }
-    // `times` may take dice away, never more than the face has.
-    constexpr void add(int face, int times = 1) { m_counts += static_cast<std::uint64_t>(times) << (8 * face); }
-    constexpr bool present(int face) const { return (*this)[face] > 0; }
-    // The dice added up.
-    constexpr int sum() const {
-        int total = 0;
-        for (int f = 1; f <= kFaces; ++f) total += f * (*this)[f];
-        return total;
-    }
-    // The faces shown by exactly `times` dice, as a set of bits: bit f for face f. A count is
-    // `times` where the two differ in no bit, and the six counts are compared at once.
-    constexpr unsigned facesShown(int times) const {
-        return ~topBitsSet((m_counts ^ kEachByte * static_cast<std::uint64_t>(times)) + kAddToTopBit) & kFaceBits;
-    }
-    // The lowest face shown by exactly `times` dice; 0 if none.
-    constexpr int faceShown(int times) const {
-        // A mark past face 6 stands for "none", so the search needs no test of its own.
-        const int lowest = std::countr_zero(facesShown(times) | 1u << (kFaces + 1));
-        return lowest <= kFaces ? lowest : 0;
-    }
-    // The faces shown, as a set of bits: bit f is set when some die shows face f. The shapes are
-    // asked of every roll the computer sees, and a set answers them without a test per face,
-    // tests the processor cannot guess with dice.
-    constexpr unsigned shown() const { return topBitsSet(m_counts + kAddToTopBit) & kFaceBits; }
-    // Every face of `faces` (a set as shown() gives) is shown.
-    constexpr bool showsAll(unsigned faces) const { return (shown() & faces) == faces; }
-    constexpr bool operator==(const FaceCounts&) const = default;
-
-private:
-    static constexpr std::uint64_t kEachByte = 0x0101010101010101u;
-    // Every count is below 0x80 (there are five dice), so adding 0x7f to its byte never carries
-    // into the next one, and sets the byte's top bit exactly when the count is not zero.
-    static constexpr std::uint64_t kAddToTopBit = 0x7f * kEachByte;
-    static constexpr unsigned kFaceBits = 0x7eu; // bits 1..6
-    // Bit f set where byte f's top bit is: the eight bits brought together by one multiplication,
-    // which moves bit 8f to bit 56 + f, each product on a bit of its own so that nothing carries.
-    static constexpr unsigned topBitsSet(std::uint64_t bytes) {
-        return static_cast<unsigned>((((bytes >> 7) & kEachByte) * 0x0102040810204080u) >> 56);
-    }
-
-    // Face f's count in byte f (byte 0 unused): a hand's counts are one machine word, made in a
-    // register and copied whole. Counted into an array of bytes, they were copied by reading back
-    // bytes just written one at a time, which holds the processor up on every roll.
-    std::uint64_t m_counts = 0;
-};
 
 // The face counts of dice 1..5.
 constexpr FaceCounts countFaces(const DiceValues& dice) {
@@ -121,31 +63,31 @@ constexpr bool highStraight(const FaceCounts& c) {
     return c.showsAll(faceSet({2, 3, 4, 5})) && (c.shown() & faceSet({1, 6})) != 0;
 }
 
-// The points a scorable line (1-6, 10-16) gives for a hand. `joker`: this hand earns the extra
-// five-of-a-kind bonus (row 15 already holds a non-zero score), which makes it a full straight of
+// The points a scorable line gives for a hand. `joker`: this hand earns the extra five-of-a-kind
+// bonus (its line already holds a non-zero score), which makes it a full straight of
 // either kind. Any five of a kind is a full house, joker or not.
 constexpr int linePoints(int line, const FaceCounts& c, bool joker) {
     switch (line) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6: return line * c[line];
-    case 10: return ofAKind(c, 3) ? c.sum() : 0;
-    case 11: return ofAKind(c, 4) ? c.sum() : 0;
-    case 12: return fullHouse(c, FiveOfAKind::Counts) ? 25 : 0;
-    case 13: return lowStraight(c) || joker ? 30 : 0;
-    case 14: return highStraight(c) || joker ? 40 : 0;
-    case 15: return fiveOfAKind(c) ? 50 : 0;
-    case 16: return c.sum();
+    case Row::Ones:
+    case Row::Twos:
+    case Row::Threes:
+    case Row::Fours:
+    case Row::Fives:
+    case Row::Sixes: return line * c[line];
+    case Row::ThreeOfAKind: return ofAKind(c, 3) ? c.sum() : 0;
+    case Row::FourOfAKind: return ofAKind(c, 4) ? c.sum() : 0;
+    case Row::FullHouse: return fullHouse(c, FiveOfAKind::Counts) ? 25 : 0;
+    case Row::LowStraight: return lowStraight(c) || joker ? 30 : 0;
+    case Row::HighStraight: return highStraight(c) || joker ? 40 : 0;
+    case Row::FiveOfAKind: return fiveOfAKind(c) ? 50 : 0;
+    case Row::Chance: return c.sum();
     default: return 0;
     }
 }
 
-// Score of the extra bonus for each five of a kind after the first scored on row 15.
+// Score of the extra bonus for each five of a kind after the first scored on its line.
 constexpr int kExtraBonus = 100;
-// The upper bonus, once rows 1-6 add up to this.
+// The upper bonus, once the upper lines add up to this.
 constexpr int kUpperBonus = 35;
 constexpr int kUpperBonusThreshold = 63;
 

@@ -29,11 +29,12 @@ ScoredLine scoreLine(const Column& column, const DiceValues& dice, int line) {
     ScoredLine s{column, countFaces(dice), line};
     Column& w = s.column;
 
-    // 4. A further five of a kind, once line 15 holds a non-zero score, earns 100 whatever line
-    //    is chosen; a line 15 scored "0" never does.
-    if (!w[15].empty() && w[15].value() != 0 && fiveOfAKind(s.faceCount)) {
+    // 4. A further five of a kind, once its line holds a non-zero score, earns 100 whatever line
+    //    is chosen; a five-of-a-kind line scored "0" never does.
+    Cell& five = w[Row::FiveOfAKind];
+    if (!five.empty() && five.value() != 0 && fiveOfAKind(s.faceCount)) {
         s.extraBonus = kExtraBonus;
-        w[15].setNumber(w[15].value() + kExtraBonus);
+        five.setNumber(five.value() + kExtraBonus);
     }
 
     // 5, 6. The selected line; an extra five of a kind is a joker on the straights.
@@ -41,29 +42,30 @@ ScoredLine scoreLine(const Column& column, const DiceValues& dice, int line) {
     if (isScorableLine(line)) w[line].setNumber(s.lineScore);
 
     // 7. Totals.
-    writeTotal(w[7], sumOfRows(w, 1, 6));
-    if (w[7].value() >= kUpperBonusThreshold) w[8].setNumber(kUpperBonus); // once earned it stays
-    writeTotal(w[9], w[7].value() + w[8].value());
-    writeTotal(w[17], sumOfRows(w, 10, 16));
-    w[18] = w[9];
-    w[19].setNumber(w[18].value() + w[17].value());
+    writeTotal(w[Row::UpperTotal], sumOfRows(w, Row::Ones, Row::Sixes));
+    if (w[Row::UpperTotal].value() >= kUpperBonusThreshold)
+        w[Row::UpperBonus].setNumber(kUpperBonus); // once earned it stays
+    writeTotal(w[Row::UpperSectionTotal], w[Row::UpperTotal].value() + w[Row::UpperBonus].value());
+    writeTotal(w[Row::LowerTotal], sumOfRows(w, Row::ThreeOfAKind, Row::Chance));
+    w[Row::UpperSectionAgain] = w[Row::UpperSectionTotal];
+    w[Row::GrandTotal].setNumber(w[Row::UpperSectionAgain].value() + w[Row::LowerTotal].value());
     return s;
 }
 
-std::string ScoredLine::message2() const {
+std::string ScoredLine::scoreMessage() const {
     std::string text;
-    writeMessage2(text);
+    writeScoreMessage(text);
     return text;
 }
 
-void ScoredLine::writeMessage2(std::string& out) const {
+void ScoredLine::writeScoreMessage(std::string& out) const {
     out.clear();
     const auto scored = [&] {
         out += "SCORE ";
-        appendN(out, lineScore);
+        appendSignSpaced(out, lineScore);
         out += " FOR ";
     };
-    if (line >= 1 && line <= 6) {
+    if (line >= Row::Ones && line <= Row::Sixes) {
         const int n = faceCount[line];
         scored();
         out += n == 0 ? std::string_view("NO") : NumberWord[n];
@@ -74,21 +76,22 @@ void ScoredLine::writeMessage2(std::string& out) const {
     }
     std::string_view what;
     switch (line) {
-    case 10:
-    case 11: what = " OF A KIND"; break;
-    case 12: what = "A FULL HOUSE"; break;
-    case 13: what = "A LOW STRAIGHT"; break;
-    case 14: what = "A HIGH STRAIGHT"; break;
-    case 15: what = "QUINTABBLE"; break;
-    case 16: what = "CHANCE"; break;
+    case Row::ThreeOfAKind:
+    case Row::FourOfAKind: what = " OF A KIND"; break;
+    case Row::FullHouse: what = "A FULL HOUSE"; break;
+    case Row::LowStraight: what = "A LOW STRAIGHT"; break;
+    case Row::HighStraight: what = "A HIGH STRAIGHT"; break;
+    case Row::FiveOfAKind: what = "QUINTABBLE"; break;
+    case Row::Chance: what = "CHANCE"; break;
     default: return;
     }
     scored();
-    if (line == 10 || line == 11) out += NumberWord[line - 7];
+    // Three or four of a kind.
+    if (line == Row::ThreeOfAKind || line == Row::FourOfAKind) out += NumberWord[line - Row::ThreeOfAKind + 3];
     out += what;
 }
 
-std::optional<std::string> ScoredLine::message3() const {
+std::optional<std::string> ScoredLine::bonusMessage() const {
     if (extraBonus == 0) return std::nullopt;
     return kExtraBonusMessage;
 }

@@ -25,16 +25,17 @@ struct ScoredLine {
     FaceCounts faceCount; // how many dice show each face
     int line = 0;         // the line scored
     int lineScore = 0;    // the points written on it
-    int extraBonus = 0;   // 100 when this pass added an extra five-of-a-kind bonus to row 15
-    // The score message: "SCORE  9 FOR THREE THREES".
-    std::string message2() const;
+    int extraBonus = 0;   // 100 when this pass added an extra bonus to the five-of-a-kind line
+    // The score message, for message line 2: "SCORE  9 FOR THREE THREES".
+    std::string scoreMessage() const;
     // The same message written into `out`, which keeps its room from one pass to the next.
-    void writeMessage2(std::string& out) const;
-    // The bonus message, only when the extra bonus was earned (the line is never cleared).
-    std::optional<std::string> message3() const;
+    void writeScoreMessage(std::string& out) const;
+    // The extra-bonus message, for message line 3, only when the extra bonus was earned (the
+    // line is never cleared).
+    std::optional<std::string> bonusMessage() const;
 };
 
-// Scores the dice on `line` (1-6 or 10-16, open in `column`) of `column`.
+// Scores the dice on `line` (a scorable line, open in `column`) of `column`.
 ScoredLine scoreLine(const Column& column, const DiceValues& dice, int line);
 
 } // namespace quintabble

@@ -21,13 +21,13 @@ long valueOf(std::string_view text) {
 
 std::string cellText(long value) { return std::to_string(value); }
 
-std::string N(long value) {
+std::string signSpaced(long value) {
     std::string text;
-    appendN(text, value);
+    appendSignSpaced(text, value);
     return text;
 }
 
-void appendN(std::string& out, long value) {
+void appendSignSpaced(std::string& out, long value) {
     std::array<char, 24> text; // a blank and a long's 19 digits, or its sign and digits
     char* end = text.data();
     if (value >= 0) *end++ = ' ';

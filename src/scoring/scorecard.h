@@ -1,7 +1,10 @@
 #pragma once
-// The scorecard: two columns of 19 cells that are the only record of the scores, and the dice
-// that are scored on it. Rows 1-6 and 10-16 are scorable lines, open exactly while their text is
+// The scorecard: two columns of 19 cells (rows.h) that are the only record of the scores, and
+// the dice that are scored on it. The upper lines and the lower lines are scorable lines, open exactly while their text
+// is
 // ""; the other rows are totals worked out by line scoring.
+
+#include "scoring/rows.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +19,7 @@ namespace quintabble {
 template <class T, std::size_t N> using Arr1 = std::array<T, N + 1>;
 
 constexpr int kDice = 5;
-constexpr int kRows = 19;
+constexpr int kRows = Row::GrandTotal;
 
 // The faces of dice 1..5 as `DiceValue` holds them ([0] is unused), each 1..6.
 using DiceValues = Arr1<int, kDice>;
@@ -25,11 +28,13 @@ using DiceValues = Arr1<int, kDice>;
 long valueOf(std::string_view text);
 // A number as a cell shows it: plain decimal digits.
 std::string cellText(long value);
-// A number joined into a message: one leading blank stands for its sign ("SCORE " + N(9) shows
-// two blanks before the 9).
-std::string N(long value);
+// A number as a message shows it: one leading blank stands for its sign ("SCORE " +
+// signSpaced(9) shows two blanks before the 9; -5 shows as "-5").
+std::string signSpaced(long value);
 // The same, added to the end of `out`.
-void appendN(std::string& out, long value);
+void appendSignSpaced(std::string& out, long value);
+// The name the game's opening roll-off still calls it by.
+inline std::string N(long value) { return signSpaced(value); }
 
 // One cell of a column: the text it shows, with the number that text stands for kept beside it,
 // so sums never parse. The text is the record: whatever a cell was given ("007" included) it
@@ -75,9 +80,14 @@ std::ostream& operator<<(std::ostream& out, const Cell& cell);
 // One column, indexed 1..19 (index 0 is unused).
 using Column = Arr1<Cell, kRows>;
 
-constexpr bool isScorableLine(int row) { return (row >= 1 && row <= 6) || (row >= 10 && row <= 16); }
+constexpr bool isScorableLine(int row) {
+    return (row >= Row::Ones && row <= Row::Sixes) || (row >= Row::ThreeOfAKind && row <= Row::Chance);
+}
 // The thirteen scorable lines in row order.
-constexpr std::array<int, 13> kScorableLines{1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+constexpr std::array<int, 13> kScorableLines{Row::Ones,      Row::Twos,        Row::Threes,       Row::Fours,
+                                             Row::Fives,     Row::Sixes,       Row::ThreeOfAKind, Row::FourOfAKind,
+                                             Row::FullHouse, Row::LowStraight, Row::HighStraight, Row::FiveOfAKind,
+                                             Row::Chance};
 
 inline bool isOpen(const Column& column, int row) { return column[row].empty(); }
 

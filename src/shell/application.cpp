@@ -176,7 +176,8 @@ void Application::keepInHistory() {
         told += (told.isEmpty() ? QString() : QStringLiteral("\n\n")) +
                 QCoreApplication::translate("frmStatistics",
                                             "This game could not be kept in the history (%1). The program keeps it "
-                                            "and tries again after the next game.")
+                                            "and tries again after the next game.",
+                                            "history.not_kept")
                     .arg(QString::fromStdString(kept.message()));
     if (told.isEmpty() || told.toStdString() == m_historyTold) return;
     m_historyTold = told.toStdString();
@@ -194,7 +195,8 @@ ChildScreen* Application::openStatistics() {
             else
                 m_services.questions.tell(kProduct, QCoreApplication::translate("frmStatistics",
                                                                                 "This game cannot be read from the "
-                                                                                "history.")
+                                                                                "history.",
+                                                                                "history.unreadable")
                                                         .toStdString());
         });
     return screen;

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "platform/qt/translatable.h"
 #include "platform/qt/ui_units.h"
 #include "shell/logo.h"
 #include "shell/product.h"
@@ -78,13 +79,9 @@ void frmMain::buildMenu() {
     game->setObjectName("mnuGame");
     // The items' captions in the player's language: each is the source and the comment of its
     // translation.
-    struct Caption {
-        const char* source;
-        const char* comment;
-    };
-    auto add = [this](QMenu* menu, Caption caption, const char* name, auto slot,
+    auto add = [this](QMenu* menu, Translatable caption, const char* name, auto slot,
                       QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey) {
-        QAction* action = menu->addAction(QCoreApplication::translate("frmMain", caption.source, caption.comment));
+        QAction* action = menu->addAction(caption.in("frmMain"));
         action->setObjectName(name);
         if (shortcut != QKeySequence::UnknownKey) action->setShortcuts(shortcut);
         connect(action, &QAction::triggered, this, slot);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
+#include "platform/qt/translatable.h"
 #include "platform/qt/ui_units.h"
 #include "platform/sound.h"
 #include "shell/logo.h"
@@ -60,10 +61,7 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
 
     struct ButtonSpec {
         const char* name;
-        struct {
-            const char* source;
-            const char* comment;
-        } text;
+        Translatable text;
         int left;
         void (frmSplash::*request)();
     };
@@ -75,8 +73,7 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
         {"cmdExit", QT_TRANSLATE_NOOP3("frmSplash", "Exit", "title.exit"), 7095, &frmSplash::exitRequested},
     };
     for (const ButtonSpec& spec : buttons) {
-        auto* button =
-            new QPushButton(QCoreApplication::translate("frmSplash", spec.text.source, spec.text.comment), this);
+        auto* button = new QPushButton(spec.text.in("frmSplash"), this);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setGeometry(rectTw(spec.left, 4680, 2250, 1215));
         button->setFont(ui::serif(15.75, ui::Bold));
@@ -104,8 +101,7 @@ frmSplash::frmSplash(QWidget* parent, Sound& sound) : ChildScreen(parent), m_sou
         {"cmdLeave", QT_TRANSLATE_NOOP3("frmSplash", "&Leave Game", "title.leave"), 4770, &frmSplash::leaveRequested},
     };
     for (const ButtonSpec& spec : keptButtons) {
-        auto* button = new QPushButton(QCoreApplication::translate("frmSplash", spec.text.source, spec.text.comment),
-                                       fraMainFrame);
+        auto* button = new QPushButton(spec.text.in("frmSplash"), fraMainFrame);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setGeometry(rectTw(spec.left - 120, 3720, 2250, 600));
         button->setFont(ui::serif(12, ui::Bold));

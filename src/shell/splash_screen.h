@@ -45,6 +45,8 @@ private:
     QFrame* fraMainFrame;
     QLabel* picLogo;
     QLabel* lblCompanyProduct;
+    // The word "presents" between the maker and the product name (its name is the one the
+    // game's description gives this label).
     QLabel* lblWarning;
     QLabel* lblProductName;
     QPushButton* m_play;

@@ -160,8 +160,8 @@ TEST(TurnAdvisor, ChoicesOfEqualWorthKeepTheirOrder) {
         {"the last line certain either way",
          [] {
              Column c = onlyChanceOpen("0");
-             c[13] = "";
-             c[16] = "20";
+             c[Row::LowStraight] = "";
+             c[Row::Chance] = "20";
              return c;
          }(),
          {1, 2, 3, 4, 6},
@@ -211,7 +211,7 @@ template <class Worth> double meanOverRolls(const Dice& dice, const Hold& hold, 
     double sum = 0;
     for (int code = 0; code < outcomes; ++code) {
         Dice next = dice;
-        for (int d = 0, c = code; d < kDiceInHand; ++d)
+        for (int d = 0, c = code; d < kDice; ++d)
             if (!hold[d]) {
                 next[d] = c % 6 + 1;
                 c /= 6;
@@ -229,11 +229,11 @@ TEST(TurnAdvisor, AHoldIsWorthTheMeanOfTheBestPlayAfterTheNextRoll) {
             std::set<std::multiset<int>> kept;
             for (const Choice& choice : choices) {
                 std::multiset<int> held;
-                for (int d = 0; d < kDiceInHand; ++d)
+                for (int d = 0; d < kDice; ++d)
                     if (choice.hold[d]) held.insert(dice[d]);
                 EXPECT_TRUE(kept.insert(held).second) << "the same dice kept twice";
                 EXPECT_EQ(choice.expected, advisor.holdExpected(dice, roll, choice.hold));
-                if (held.size() == kDiceInHand) {
+                if (held.size() == kDice) {
                     EXPECT_EQ(choice.expected, advisor.best(dice, 3).expected);
                     EXPECT_EQ(choice.line, advisor.best(dice, 3).line);
                     continue;

@@ -39,7 +39,7 @@ TEST(JudgeTurn, OnlyChanceOpenByHand) {
     turn.before = onlyChanceOpen();
     turn.rolls = {{1, 4, 5, 6, 2}, {6, 6, 1, 1, 3}, {6, 6, 2, 3, 5}};
     turn.holds = {kNone, {true, true, false, false, false}};
-    turn.line = 16;
+    turn.line = Row::Chance;
     turn.after = scored(turn.before, turn.rolls.back(), 16);
 
     const JudgedTurn judged = judgeTurn(testTable(), turn);
@@ -65,7 +65,7 @@ TEST(JudgeTurn, StandingOnARollAndTheWrongLine) {
     TurnRecord turn;
     turn.rolls = {{2, 3, 4, 5, 6}};
     turn.holds = {kAll};
-    turn.line = 16;
+    turn.line = Row::Chance;
     turn.after = scored(turn.before, turn.rolls[0], 16);
     const JudgedTurn judged = judgeTurn(testTable(), turn);
     ASSERT_EQ(judged.decisions.size(), 2u);
@@ -91,7 +91,7 @@ TEST(JudgeSide, BestPlayCostsNothingAndTheTotalsAddUp) {
         for (int roll = 1; roll <= 3 && choice.line == 0; ++roll) {
             Dice dice = rolls[(t + roll) % 3];
             if (roll > 1)
-                for (int d = 0; d < kDiceInHand; ++d)
+                for (int d = 0; d < kDice; ++d)
                     if (choice.hold[d]) dice[d] = turn.rolls.back()[d];
             turn.rolls.push_back(dice);
             choice = advisor.best(dice, roll);
@@ -104,7 +104,7 @@ TEST(JudgeSide, BestPlayCostsNothingAndTheTotalsAddUp) {
     const JudgedSide best = judgeSide(testTable(), turns);
     ASSERT_EQ(best.turns.size(), 13u);
     EXPECT_EQ(best.cost, 0);
-    EXPECT_EQ(best.finalTotal, column[19].value());
+    EXPECT_EQ(best.finalTotal, column[Row::GrandTotal].value());
     EXPECT_NEAR(best.turns[0].expectedBefore, testTable().value(CardState{}), 1e-3);
     EXPECT_EQ(best.turns.back().decisions.back().chosen.expected, best.turns.back().decisions.back().best.expected);
 

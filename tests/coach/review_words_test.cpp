@@ -32,13 +32,13 @@ TEST(ReviewWords, PlayedTextNamesTheKeptDiceThenTheLineAndItsBonuses) {
     TurnRecord stood;
     stood.rolls = {{2, 3, 4, 5, 6}};
     stood.holds = {kAll};
-    stood.line = 14;
+    stood.line = Row::HighStraight;
     TurnRecord unscored = kept;
     unscored.line = 0;
     TurnRecord keptNothing;
     keptNothing.rolls = {{1, 2, 2, 4, 6}, {6, 5, 4, 3, 1}};
     keptNothing.holds = {Hold{}};
-    keptNothing.line = 13;
+    keptNothing.line = Row::LowStraight;
     const Case cases[] = {
         {"kept two, scored the threes", Column{}, kept, "3 3 \u203a THREES 9"},
         {"the threes fill the upper section past 63", nearBonus, kept, "3 3 \u203a THREES 9 +35"},

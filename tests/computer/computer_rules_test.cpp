@@ -122,7 +122,7 @@ const DecisionCase kDecisions[] = {
     {"E2 upper lines filled, 16 filled: ends on 15",
      [] {
          Column c = kNine;
-         c[16] = "20";
+         c[Row::Chance] = "20";
          return c;
      }(),
      0,

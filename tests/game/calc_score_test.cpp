@@ -68,14 +68,14 @@ TEST(CalcScore, EachPreviewStartsAgainFromTheSnapshot) {
     m.SelectedLine = 4;
     CalcScore(m);
     EXPECT_EQ(m.card.UserScore[4], "20");
-    EXPECT_EQ(m.card.UserScore[15], "150");
+    EXPECT_EQ(m.card.UserScore[Row::FiveOfAKind], "150");
 
     m.SelectedLine = 16;
     CalcScore(m);
     EXPECT_EQ(m.card.UserScore[4], "") << "the earlier preview is open again";
-    EXPECT_EQ(m.card.UserScore[16], "20");
-    EXPECT_EQ(m.card.UserScore[15], "150") << "the bonus is added once, to a fresh copy";
-    EXPECT_EQ(m.card.UserScore[19], "170");
+    EXPECT_EQ(m.card.UserScore[Row::Chance], "20");
+    EXPECT_EQ(m.card.UserScore[Row::FiveOfAKind], "150") << "the bonus is added once, to a fresh copy";
+    EXPECT_EQ(m.card.UserScore[Row::GrandTotal], "170");
 }
 
 TEST(CalcScore, TheComputerScoresOnItsLiveColumn) {
@@ -89,7 +89,7 @@ TEST(CalcScore, TheComputerScoresOnItsLiveColumn) {
     EXPECT_EQ(m.card.PCScore[1], "2");
     EXPECT_EQ(m.card.PCScore[3], "");
     EXPECT_EQ(m.card.PCScore[5], "5");
-    EXPECT_EQ(m.card.PCScore[19], "7");
+    EXPECT_EQ(m.card.PCScore[Row::GrandTotal], "7");
     EXPECT_EQ(m.card.UserScore, Column{});
 }
 

@@ -123,8 +123,8 @@ TEST(ComputerTurn, FiveSixesOnTheFirstRollStopAtOnce) {
     const GameScreenModel& m = t.model();
     EXPECT_EQ(m.RollCount, 1);
     EXPECT_EQ(m.SelectedLine, 15);
-    EXPECT_EQ(m.card.PCScore[15], "50");
-    EXPECT_EQ(m.card.PCScore[19], "50");
+    EXPECT_EQ(m.card.PCScore[Row::FiveOfAKind], "50");
+    EXPECT_EQ(m.card.PCScore[Row::GrandTotal], "50");
     EXPECT_EQ(m.Player, Side::PC);
     for (const int r : kScorableLines) EXPECT_FALSE(m.Choice[r].checked) << r;
     EXPECT_FALSE(t.random.ranOut);
@@ -202,7 +202,7 @@ TEST(ComputerTurn, EndSounds) {
         {"zero with the extra bonus: help, then tada",
          [] {
              Column c = allFilledBut({1});
-             c[15] = "50";
+             c[Row::FiveOfAKind] = "50";
              return c;
          }(),
          6,

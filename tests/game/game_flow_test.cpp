@@ -23,12 +23,12 @@ std::string blankIfZero(long v) { return v == 0 ? "" : std::to_string(v); }
 void expectTotalsAgree(const Column& c, const char* who) {
     SCOPED_TRACE(who);
     const long upper = rowSum(c, 1, 6);
-    EXPECT_EQ(c[7], blankIfZero(upper));
-    EXPECT_EQ(c[8], upper >= 63 ? "35" : "");
-    EXPECT_EQ(c[9], blankIfZero(upper + (upper >= 63 ? 35 : 0)));
-    EXPECT_EQ(c[17], blankIfZero(rowSum(c, 10, 16)));
-    EXPECT_EQ(c[18], c[9]);
-    EXPECT_EQ(c[19], std::to_string(c[18].value() + c[17].value()));
+    EXPECT_EQ(c[Row::UpperTotal], blankIfZero(upper));
+    EXPECT_EQ(c[Row::UpperBonus], upper >= 63 ? "35" : "");
+    EXPECT_EQ(c[Row::UpperSectionTotal], blankIfZero(upper + (upper >= 63 ? 35 : 0)));
+    EXPECT_EQ(c[Row::LowerTotal], blankIfZero(rowSum(c, Row::ThreeOfAKind, Row::Chance)));
+    EXPECT_EQ(c[Row::UpperSectionAgain], c[Row::UpperSectionTotal]);
+    EXPECT_EQ(c[Row::GrandTotal], std::to_string(c[Row::UpperSectionAgain].value() + c[Row::LowerTotal].value()));
 }
 
 // Starts a game and plays the roll-off until the user is to start (or the computer, when
@@ -92,8 +92,8 @@ TEST(WholeGame, EveryLineFilledOnceTotalsAgreeAndTheResultMatches) {
         expectTotalsAgree(card.PCScore, "pc");
         EXPECT_EQ(f.m().Round, 14);
 
-        const long user = card.UserScore[19].value();
-        const long pc = card.PCScore[19].value();
+        const long user = card.UserScore[Row::GrandTotal].value();
+        const long pc = card.PCScore[Row::GrandTotal].value();
         const std::string banner = user > pc   ? "*****     YOU  WIN     *****"
                                    : pc > user ? "*****     PC  WINS     *****"
                                                : "*****    DRAWN GAME    *****";
@@ -102,8 +102,8 @@ TEST(WholeGame, EveryLineFilledOnceTotalsAgreeAndTheResultMatches) {
         EXPECT_EQ(f.m().Message[2], "");
         ASSERT_FALSE(f.sounds.names.empty());
         EXPECT_EQ(f.sounds.names.back(), sound);
-        EXPECT_EQ(f.program.UserFinal, card.UserScore[19]);
-        EXPECT_EQ(f.program.PCFinal, card.PCScore[19]);
+        EXPECT_EQ(f.program.UserFinal, card.UserScore[Row::GrandTotal]);
+        EXPECT_EQ(f.program.PCFinal, card.PCScore[Row::GrandTotal]);
 
         // The sounds in their order: every shake is followed by its roll, every roll ends, and
         // each of the user's thirteen turns begins with the chimes.
@@ -142,8 +142,8 @@ TEST(WholeGame, ResultIsComparedAsNumbers) {
     };
     for (const auto& c : cases) {
         GameFixture f;
-        f.m().card.UserScore[19] = c.user;
-        f.m().card.PCScore[19] = c.pc;
+        f.m().card.UserScore[Row::GrandTotal] = c.user;
+        f.m().card.PCScore[Row::GrandTotal] = c.pc;
         f.game.AnnounceResult();
         EXPECT_EQ(f.m().Message[1], c.banner) << c.user << " v " << c.pc;
         EXPECT_EQ(std::string(c.banner).size(), 28u);
@@ -269,18 +269,18 @@ TEST(HumanTurn, AfterTheThirdRollTheChoiceBeginsWithoutAPress) {
 TEST(HumanTurn, PreviewOfAnotherLineTakesTheFirstBackAndConfirmScoresTheLast) {
     UserTurn t;
     t.previewWithDice({2, 2, 3, 3, 3}, 12);
-    EXPECT_EQ(t.m().card.UserScore[12], "25");
+    EXPECT_EQ(t.m().card.UserScore[Row::FullHouse], "25");
     EXPECT_EQ(t.m().Message[2], "SCORE  25 FOR A FULL HOUSE");
     EXPECT_EQ(t.m().Message[3], "") << "the instruction goes once a line is chosen";
     EXPECT_TRUE(t.waitingToConfirm());
     t.choose(1);
-    EXPECT_EQ(t.m().card.UserScore[12], "");
+    EXPECT_EQ(t.m().card.UserScore[Row::FullHouse], "");
     EXPECT_EQ(t.m().card.UserScore[1], "0");
-    EXPECT_EQ(t.m().card.UserScore[19], "0");
+    EXPECT_EQ(t.m().card.UserScore[Row::GrandTotal], "0");
     EXPECT_EQ(t.m().SelectedLine, 1);
     t.confirm();
     EXPECT_EQ(t.m().card.UserScore[1], "0");
-    EXPECT_EQ(t.m().card.UserScore[12], "");
+    EXPECT_EQ(t.m().card.UserScore[Row::FullHouse], "");
     EXPECT_NE(std::find(t.sounds.names.begin(), t.sounds.names.end(), "stupidlaugh"), t.sounds.names.end());
 }
 
@@ -320,14 +320,14 @@ TEST(HumanTurn, AClickDuringTheClosingPauseChangesNothing) {
     t.clock.advance(0.5);   // the line buttons are still shown during the closing pause
     ASSERT_TRUE(t.m().Choice[1].visible);
     t.game.chooseLine(1);
-    EXPECT_EQ(t.m().card.UserScore[12], "25");
+    EXPECT_EQ(t.m().card.UserScore[Row::FullHouse], "25");
     EXPECT_EQ(t.m().card.UserScore[1], "");
 }
 
 TEST(HumanTurn, OnlyOpenLinesGetALineButton) {
     UserTurn t;
     t.game.current().user[4] = "0"; // scored zero earlier: closed
-    t.game.current().user[13] = "30";
+    t.game.current().user[Row::LowStraight] = "30";
     t.game.show();
     t.roll();
     t.roll();

@@ -218,6 +218,33 @@ TEST(HistoryFile, WhatIsNoFileIsNeverOpenedAndTheGameIsKept) {
     }
 }
 
+// SQLite that cannot be loaded (not there, or a library that is not SQLite) leaves the history as
+// unusable as an unwritable file: every try says why and names the history, the finished games
+// stay in memory and count, each one tried again with the next, and nothing is made on the disk.
+TEST(HistoryFile, WithoutSqliteTheGamesAreKeptInMemory) {
+    for (const char* library : {"libquintabble-no-such-library.so.0", "libm.so.6"}) {
+        SCOPED_TRACE(library);
+        Scratch folder;
+        const fs::path path = folder.path() / "data" / kHistoryFileName;
+        HistoryFile history(path, library);
+        EXPECT_TRUE(history.summaries().empty()) << "no file: nothing to load SQLite for";
+        EXPECT_FALSE(history.add(sample(0)));
+        EXPECT_NE(history.message().find(library), std::string::npos) << history.message();
+        EXPECT_NE(history.message().find(kHistoryFileName), std::string::npos) << history.message();
+        EXPECT_FALSE(history.add(sample(1), 2.5));
+        EXPECT_FALSE(history.saveUnsaved());
+        EXPECT_EQ(history.unsaved(), 2u);
+        const std::vector<GameSummary> games = history.summaries();
+        ASSERT_EQ(games.size(), 2u);
+        EXPECT_EQ(games[1].playerTotal, sample(1).playerTotal());
+        EXPECT_EQ(games[1].playerCost, 2.5);
+        const std::optional<FinishedGame> back = history.game(games[1].id);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->record, sample(1).record);
+        EXPECT_FALSE(fs::exists(path));
+    }
+}
+
 // A data folder that cannot be written: a clear message, the game kept for the next try. The
 // superuser is not stopped by permission bits, so the check runs as nobody then.
 TEST(HistoryFile, AFolderThatCannotBeWrittenKeepsTheGame) {

@@ -21,14 +21,14 @@ TEST(NumberText, ValueIsTheLeadingDecimalNumber) {
 }
 
 TEST(NumberText, MessagesJoinNumbersWithOneLeadingBlank) {
-    EXPECT_EQ("SCORE " + N(9), "SCORE  9");
-    EXPECT_EQ(N(150), " 150");
-    EXPECT_EQ(N(0), " 0");
-    EXPECT_EQ(N(-5), "-5");
-    EXPECT_EQ(N(std::numeric_limits<long>::min()), "-9223372036854775808");
-    EXPECT_EQ(N(std::numeric_limits<long>::max()), " 9223372036854775807");
+    EXPECT_EQ("SCORE " + signSpaced(9), "SCORE  9");
+    EXPECT_EQ(signSpaced(150), " 150");
+    EXPECT_EQ(signSpaced(0), " 0");
+    EXPECT_EQ(signSpaced(-5), "-5");
+    EXPECT_EQ(signSpaced(std::numeric_limits<long>::min()), "-9223372036854775808");
+    EXPECT_EQ(signSpaced(std::numeric_limits<long>::max()), " 9223372036854775807");
     std::string message = "SCORE";
-    appendN(message, 25);
+    appendSignSpaced(message, 25);
     EXPECT_EQ(message, "SCORE 25");
     EXPECT_EQ(cellText(150), "150");
 }

@@ -27,8 +27,8 @@ struct ScoreCase {
     int line;
     int lineScore;
     int extraBonus;
-    const char* message2;
-    const char* message3; // nullptr: the pass has no bonus message
+    const char* scoreMessage;
+    const char* bonusMessage; // nullptr: the pass has no bonus message
     std::map<int, const char*> cells;
 };
 
@@ -173,15 +173,15 @@ TEST_P(Scoring, ScoresTheLineWithItsMessageAndTotals) {
     const ScoredLine s = scoreLine(c.card, dice(c.dice), c.line);
     EXPECT_EQ(s.lineScore, c.lineScore) << c.what;
     EXPECT_EQ(s.extraBonus, c.extraBonus) << c.what;
-    EXPECT_EQ(s.message2(), c.message2) << c.what;
-    if (c.message3) {
-        EXPECT_EQ(s.message3(), c.message3) << c.what;
+    EXPECT_EQ(s.scoreMessage(), c.scoreMessage) << c.what;
+    if (c.bonusMessage) {
+        EXPECT_EQ(s.bonusMessage(), c.bonusMessage) << c.what;
     } else {
-        EXPECT_FALSE(s.message3().has_value()) << c.what;
+        EXPECT_FALSE(s.bonusMessage().has_value()) << c.what;
     }
     EXPECT_EQ(s.column[c.line], std::to_string(c.lineScore)) << c.what;
     for (const auto& [row, text] : c.cells) EXPECT_EQ(s.column[row], text) << c.what << " row " << row;
-    EXPECT_EQ(s.column[18], s.column[9]) << c.what;
+    EXPECT_EQ(s.column[Row::UpperSectionAgain], s.column[Row::UpperSectionTotal]) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(LineScoring, Scoring, ::testing::ValuesIn(kCases));
@@ -214,17 +214,17 @@ TEST(LineScoring, TotalsAlwaysAgreeWithTheLines) {
                 const long before = card[r].value() + (r == 15 ? s.extraBonus : 0);
                 EXPECT_EQ(w[r].value(), before) << "row " << r;
             }
-            EXPECT_EQ(s.extraBonus != 0, card[15].value() != 0 && fiveOfAKind(countFaces(d)));
+            EXPECT_EQ(s.extraBonus != 0, card[Row::FiveOfAKind].value() != 0 && fiveOfAKind(countFaces(d)));
             long upper = 0, lower = 0;
             for (int r = 1; r <= 6; ++r) upper += w[r].value();
             for (int r = 10; r <= 16; ++r) lower += w[r].value();
-            const long bonus = upper >= 63 || card[8].value() == 35 ? 35 : 0;
-            EXPECT_EQ(w[7], upper == 0 ? Cell() : Cell::number(upper));
-            EXPECT_EQ(w[8], bonus == 0 ? Cell() : Cell::number(35));
-            EXPECT_EQ(w[9], upper + bonus == 0 ? Cell() : Cell::number(upper + bonus));
-            EXPECT_EQ(w[17], lower == 0 ? Cell() : Cell::number(lower));
-            EXPECT_EQ(w[18], w[9]);
-            EXPECT_EQ(w[19], Cell::number(upper + bonus + lower));
+            const long bonus = upper >= 63 || card[Row::UpperBonus].value() == 35 ? 35 : 0;
+            EXPECT_EQ(w[Row::UpperTotal], upper == 0 ? Cell() : Cell::number(upper));
+            EXPECT_EQ(w[Row::UpperBonus], bonus == 0 ? Cell() : Cell::number(35));
+            EXPECT_EQ(w[Row::UpperSectionTotal], upper + bonus == 0 ? Cell() : Cell::number(upper + bonus));
+            EXPECT_EQ(w[Row::LowerTotal], lower == 0 ? Cell() : Cell::number(lower));
+            EXPECT_EQ(w[Row::UpperSectionAgain], w[Row::UpperSectionTotal]);
+            EXPECT_EQ(w[Row::GrandTotal], Cell::number(upper + bonus + lower));
         }
     }
 }

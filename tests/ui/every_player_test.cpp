@@ -198,7 +198,7 @@ TEST(Keyboard, AWholeTurnByKeysAlone) {
     long sum = 0;
     for (int d = 1; d <= kDice; ++d) sum += p.m().DiceValue[d];
     p.key(Qt::Key_Return);
-    EXPECT_EQ(p.m().card.UserScore[16], std::to_string(sum));
+    EXPECT_EQ(p.m().card.UserScore[Row::Chance], std::to_string(sum));
     // The computer's turn has run; the next turn's "Roll Dice" has the focus.
     EXPECT_EQ(p.m().Round, 2);
     EXPECT_EQ(p.focus(), rollDiceButton(p.game()));
@@ -339,7 +339,8 @@ TEST(ScreenReader, TheGameSaysWhatItShows) {
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(choiceButton(g, 1))->state().checked);
     EXPECT_EQ(name(userCell(g, 2)), "YOU, TWOS: " + QString::fromStdString(p.m().card.UserScore[2]));
     EXPECT_EQ(name(userCell(g, 4)), "YOU, FOURS: empty");
-    EXPECT_EQ(name(userCell(g, 19)), "YOU, GRAND TOTAL: " + QString::fromStdString(p.m().card.UserScore[19]));
+    EXPECT_EQ(name(userCell(g, Row::GrandTotal)),
+              "YOU, GRAND TOTAL: " + QString::fromStdString(p.m().card.UserScore[Row::GrandTotal]));
     EXPECT_TRUE(userCell(g, 2)->text().toStdString() == p.m().card.UserScore[2]) << "the cell shows the bare score";
     p.key(Qt::Key_Return);
     // The computer's turn has scored one line of its column.

@@ -1,6 +1,8 @@
 // Every screen in every language the game speaks, offscreen: each label's and button's text fits
 // its box, and no text the player sees is left in English.
 
+#include "highscores/qt/scores_screen.h"
+#include "highscores/qt/write_report_text.h"
 #include "program_fixture.h"
 #include "shell/translations.h"
 
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +202,72 @@ TEST(TranslatedScreens, EveryTextFitsAndNoneStaysEnglish) {
                                 << "\" needs " << s.need << " px of " << s.room;
             EXPECT_TRUE(!englishTexts.contains(s.text) || staysTheSame(QLatin1String(language), s.text))
                 << language << ": " << s.where.toStdString() << " left in English: \"" << s.text.toStdString() << "\"";
+        }
+    }
+}
+
+// A high-score table that cannot be saved: the box that says so speaks the player's language, and
+// in English says word for word what the engine reports. Each case breaks the table's place in a
+// way of its own; in the last, the fallback place fails too, so that the report has both sentences.
+TEST(TranslatedScreens, AFailedHighScoreSaveIsReportedWithoutEnglish) {
+    namespace fs = std::filesystem;
+    enum class Broken { FileIsAFolder, LockIsAFolder, BothPlaces };
+    struct Case {
+        Broken broken;
+        std::vector<const char*> englishWords; // none of them may stay in a translation
+    };
+    const Case cases[] = {
+        {Broken::FileIsAFolder, {"could not be saved", "is not a regular file"}},
+        {Broken::LockIsAFolder, {"could not be saved", "lock file", "is a folder"}},
+        {Broken::BothPlaces, {"could not be saved", "Nor in", "its folder cannot be made"}},
+    };
+    // What the box says, and the engine's own report.
+    const auto tell = [](Broken broken) -> std::pair<std::string, std::string> {
+        if (broken == Broken::BothPlaces) {
+            // Both folders are plain files, so neither can hold a table (nor its lock).
+            QTemporaryDir dir;
+            const fs::path root(dir.path().toStdString());
+            std::ofstream(root / "here") << "x";
+            std::ofstream(root / "there") << "x";
+            VirtualClock clock;
+            Scheduler scheduler(clock);
+            ProgramState program;
+            ScriptedQuestions questions;
+            FixedDate date("15/12/2026");
+            LockFileLocks locks;
+            HighScores scores(
+                scheduler, program, questions, date,
+                {root / "here" / "Quintabble.sco", root / "here" / "Quintabble.sco", root / "there" / "Quintabble.sco"},
+                &locks);
+            scores.reportWords = [](const WriteReport& report) { return writeReportText(report).toStdString(); };
+            scores.load();
+            scores.pressClearScores();
+            EXPECT_EQ(questions.told.size(), 1u);
+            return {questions.told.empty() ? std::string() : questions.told.back().second, scores.lastWriteMessage()};
+        }
+        // The real screen, as the player meets it: the table's place is taken by a folder.
+        test::Program p;
+        const fs::path file = p.folder.filePath("Quintabble.sco").toStdString();
+        fs::create_directory(broken == Broken::FileIsAFolder ? file : fs::path(file.string() + ".lock"));
+        auto* screen = static_cast<frmScores*>(p.app->openScores());
+        p.settle();
+        screen->findChild<QPushButton*>(QStringLiteral("ClearScores"))->click();
+        p.settle();
+        EXPECT_EQ(p.questions.told.size(), 1u);
+        return {p.questions.told.empty() ? std::string() : p.questions.told.back().second,
+                screen->model().lastWriteMessage()};
+    };
+    for (const Case& c : cases) {
+        const auto [english, engine] = tell(c.broken);
+        EXPECT_FALSE(engine.empty());
+        EXPECT_EQ(english, engine) << "the English box must say what the engine reports";
+        for (const char* language : kLanguages) {
+            Translations translations;
+            ASSERT_TRUE(translations.use(QLocale(QLatin1String(language)), QUINTABBLE_TRANSLATIONS_DIR));
+            const QString said = QString::fromStdString(tell(c.broken).first);
+            EXPECT_FALSE(said.contains(QLatin1Char('%'))) << language << ": " << said.toStdString();
+            for (const char* words : c.englishWords)
+                EXPECT_FALSE(said.contains(QLatin1String(words))) << language << ": " << said.toStdString();
         }
     }
 }

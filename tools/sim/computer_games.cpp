@@ -52,12 +52,12 @@ Task<> PlaySeeded(Engine* engine, std::uint64_t seed, long long first, long long
 void Tally::add(const Column& column, int extraBonus) {
     ++games;
     // Running mean and sum of squared differences, steady over millions of games.
-    const double total = static_cast<double>(column[19].value());
+    const double total = static_cast<double>(column[Row::GrandTotal].value());
     const double delta = total - mean;
     mean += delta / double(games);
     sumOfSquares += delta * (total - mean);
     for (const int r : kScorableLines) lineSums[r] += static_cast<double>(column[r].value());
-    if (column[8] == "35") ++bonusGames;
+    if (column[Row::UpperBonus] == "35") ++bonusGames;
     extraBonusSum += extraBonus;
 }
 
@@ -71,11 +71,11 @@ void playComputerGames(Engine& engine, long games, Tally& tally) {
 
 void ExactTally::add(const Column& column, int extraBonus) {
     ++games;
-    const long long total = column[19].value();
+    const long long total = column[Row::GrandTotal].value();
     totalSum += total;
     totalSquares += total * total;
     for (const int r : kScorableLines) lineSums[r] += column[r].value();
-    if (column[8] == "35") ++bonusGames;
+    if (column[Row::UpperBonus] == "35") ++bonusGames;
     extraBonusSum += extraBonus;
 }
 

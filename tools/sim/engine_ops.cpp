@@ -64,20 +64,20 @@ QJsonObject scoreOp(Session&, const QJsonObject& request) {
     fields.oneOf("player", kPlayers);
     const Column column = toColumn(fields.column("column"));
     const std::vector<int> dice = fields.integers("dice", kDice, 1, 6);
-    const int line = static_cast<int>(fields.integer("line", 1, 16));
+    const int line = static_cast<int>(fields.integer("line", Row::Ones, Row::Chance));
     if (fields.ok() && !isScorableLine(line)) fields.fail("\"line\" must be a scorable line: 1 to 6 or 10 to 16");
     if (fields.ok() && !isOpen(column, line)) fields.fail(QString("line %1 is not open in \"column\"").arg(line));
     if (!fields.ok()) return errorReply(fields.error());
 
     // Both players' passes score alike; they differ only in which column the screen shows.
     const ScoredLine scored = scoreLine(column, toDice(dice), line);
-    const auto message3 = scored.message3();
+    const auto bonusMessage = scored.bonusMessage();
     return QJsonObject{
         {"column", fromColumn(scored.column)},
         {"line_score", scored.lineScore},
         {"extra_bonus", scored.extraBonus},
-        {"message2", QString::fromStdString(scored.message2())},
-        {"message3", message3 ? QJsonValue(QString::fromStdString(*message3)) : QJsonValue()},
+        {"message2", QString::fromStdString(scored.scoreMessage())},
+        {"message3", bonusMessage ? QJsonValue(QString::fromStdString(*bonusMessage)) : QJsonValue()},
     };
 }
 

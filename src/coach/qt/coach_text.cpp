@@ -1,6 +1,7 @@
 #include "coach/qt/coach_text.h"
 
 #include "coach/coach_words.h"
+#include "platform/qt/translatable.h"
 #include "scoring/row_captions.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,6 @@
 namespace quintabble::coach {
 
 namespace {
-
-struct Translatable {
-    const char* source;
-    const char* comment;
-};
 
 // The rows' captions: each is its translation's source.
 constexpr Translatable kRowCaptionText[] = {
@@ -35,14 +31,14 @@ constexpr Translatable kRowCaptionText[] = {
     QT_TRANSLATE_NOOP3("RowCaption", "FULL HOUSE", "row.12"),
     QT_TRANSLATE_NOOP3("RowCaption", "LOW STRAIGHT", "row.13"),
     QT_TRANSLATE_NOOP3("RowCaption", "HIGH STRAIGHT", "row.14"),
-    {kRowCaption[15], nullptr}, // the product name, the same in every language
+    {kRowCaption[Row::FiveOfAKind], nullptr}, // the product name, the same in every language
     QT_TRANSLATE_NOOP3("RowCaption", "CHANCE", "row.16"),
     QT_TRANSLATE_NOOP3("RowCaption", "TOTAL OF LOWER SECTION", "row.17"),
     QT_TRANSLATE_NOOP3("RowCaption", "UPPER SECTION", "row.18"),
     QT_TRANSLATE_NOOP3("RowCaption", "GRAND TOTAL", "row.19"),
 };
 constexpr bool sameCaptions() {
-    for (int r = 1; r <= 19; ++r)
+    for (int r = 1; r <= kRows; ++r)
         if (std::string_view(kRowCaptionText[r].source) != kRowCaption[r]) return false;
     return true;
 }
@@ -51,10 +47,9 @@ static_assert(sameCaptions(), "every row caption is its translation's source");
 } // namespace
 
 QString rowCaptionText(int row) {
-    if (row < 1 || row > 19) return {};
+    if (row < 1 || row > kRows) return {};
     const Translatable& caption = kRowCaptionText[row];
-    return caption.comment ? QCoreApplication::translate("RowCaption", caption.source, caption.comment)
-                           : QString::fromLatin1(caption.source);
+    return caption.comment ? caption.in("RowCaption") : QString::fromLatin1(caption.source);
 }
 
 QString expectedNumber(double value) {

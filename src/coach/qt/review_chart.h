@@ -3,8 +3,9 @@
 // each turn and one for the total the game ended with. Tab reaches it; the arrow keys go from
 // point to point and a screen reader says each.
 
+#include "platform/qt/point_chart.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <vector>
 
@@ -12,27 +13,17 @@ namespace quintabble {
 
 // The player's expected final total before each turn, and the total the game ended with, as a
 // line drawn on a grid of points.
-class ReviewChart final : public QWidget {
+class ReviewChart final : public PointChart {
 public:
     explicit ReviewChart(QWidget* parent);
     void setValues(std::vector<double> values);
     // Shown in place of the line while there is none yet.
     void setWaiting(const QString& text);
-    const std::vector<double>& values() const { return m_values; }
     // A point in words: "before round 3: 250.1", "at the end: 242.0".
-    QString pointText(std::size_t i) const;
+    QString pointText(std::size_t i) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Left and Right (Up and Down) go to the previous or next point and say it.
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    std::vector<double> m_values;
-    QString m_waiting;
-    long m_current = -1; // the point the arrow keys have come to; none yet
 };
 
 } // namespace quintabble

@@ -64,7 +64,7 @@ QString playedWords(const coach::TurnRecord& turn) {
                        .arg(scored.lineScore);
     if (scored.extraBonus)
         line += QCoreApplication::translate("frmReview", " +%1", "review.plus").arg(scored.extraBonus);
-    if (turn.before[8].empty() && !scored.column[8].empty())
+    if (turn.before[Row::UpperBonus].empty() && !scored.column[Row::UpperBonus].empty())
         line += QCoreApplication::translate("frmReview", " +%1", "review.plus").arg(kUpperBonus);
     parts << line;
     return parts.join(kSeparator);
@@ -113,6 +113,15 @@ protected:
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 };
+
+// A word-wrapped text of the review in its box: a text longer than the box (a language that needs
+// more words) is set smaller, a quarter point at a time, rather than cut off at the bottom.
+void setFittingText(QLabel* label, const QString& text, const QFont& font) {
+    const int margin = label->margin();
+    label->setFont(
+        ui::fittingWrapped(font, text, label->contentsRect().adjusted(margin, margin, -margin, -margin).size()));
+    label->setText(text);
+}
 
 QString diceWords(const coach::Dice& dice) { return text(coach::keptFaces(dice, {true, true, true, true, true})); }
 
@@ -255,8 +264,10 @@ void frmReview::judgeWhenReady() {
                                                    "review.working.progress")
                            .arg(static_cast<int>(done * 100))
                      : QCoreApplication::translate("frmReview", "Working out the best play...", "review.working");
-        m_totals->setText(
-            waiting + QCoreApplication::translate("frmReview", " What your play cost follows.", "review.working.more"));
+        setFittingText(
+            m_totals,
+            waiting + QCoreApplication::translate("frmReview", " What your play cost follows.", "review.working.more"),
+            ui::sans(8.25));
         m_chart->setWaiting(waiting);
         return;
     }
@@ -284,12 +295,14 @@ void frmReview::judgeWhenReady() {
                     .arg(costWords(m_player->cost), costWords(m_computer->cost))
                     .arg(m_player->finalTotal)
                     .arg(pcTotal);
-    m_totals->setText(m_verdict + QCoreApplication::translate("frmReview",
-                                                              "\n\nA cost is what a choice gave away of the expected "
-                                                              "final total. Best with your dice: after each of your "
-                                                              "rolls, the best keep with the dice you really rolled, "
-                                                              "then the best line.",
-                                                              "review.explain"));
+    setFittingText(m_totals,
+                   m_verdict + QCoreApplication::translate("frmReview",
+                                                           "\n\nA cost is what a choice gave away of the expected "
+                                                           "final total. Best with your dice: after each of your "
+                                                           "rolls, the best keep with the dice you really rolled, "
+                                                           "then the best line.",
+                                                           "review.explain"),
+                   ui::sans(8.25));
     showDetails(m_shownTurn);
     sayVerdict();
 }
@@ -325,7 +338,7 @@ void frmReview::showDetails(int t) {
             lines << QCoreApplication::translate("frmReview", "Roll %1: %2", "review.d.roll")
                          .arg(k + 1)
                          .arg(diceWords(turn.rolls[k]));
-        m_details->setText(lines.join('\n'));
+        setFittingText(m_details, lines.join('\n'), ui::sans(8.25));
         return;
     }
     lines[0] = QCoreApplication::translate("frmReview", "Round %1: your expected final total before it %2",
@@ -351,7 +364,7 @@ void frmReview::showDetails(int t) {
             what += QCoreApplication::translate("frmReview", ": the best", "review.d.best");
         lines << what;
     }
-    m_details->setText(lines.join('\n'));
+    setFittingText(m_details, lines.join('\n'), ui::sans(8.25));
 }
 
 void frmReview::opened() { cmdReturn->setFocus(); }

@@ -30,6 +30,7 @@ public:
     // The game screen's background, on which the dice and the cup are drawn.
     static QColor background();
 
+    // The picture a die shows: die d shows AniDice(DiceFrame(d)), still or rolling.
     // Frame 1..24 of the tumbling die, as the frame model of game/dice_frames.h lays them out:
     // each resting frame shows its FrameFace uppermost and the three frames after it turn the
     // die over towards the next group's face (after frame 24 comes frame 1 again), so stepping

@@ -148,6 +148,16 @@ frmGame::~frmGame() {
 }
 
 void frmGame::build() {
+    buildHeadings();
+    buildCaptions();
+    buildScoreRows();
+    buildDice();
+    buildControls();
+    buildButtons();
+}
+
+// The column heads and the two section heads.
+void frmGame::buildHeadings() {
     auto* you = makeLabel(this, youCaption(), rectTw(3210, 0, 675, 375), serif(12, Bold | Underline), palette::kOrange,
                           Qt::AlignCenter);
     you->setObjectName("Label2");
@@ -158,7 +168,10 @@ void frmGame::build() {
               rectTw(120, 360, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
     makeLabel(this, QCoreApplication::translate("frmGame", "LOWER SECTION", "game.caption.lower"),
               rectTw(120, 2760, 2655, 255), serif(9.75, Bold | Underline), palette::kPurple);
+}
 
+// Each row's caption with its note, and the product name on the five-of-a-kind row.
+void frmGame::buildCaptions() {
     // A note stands beside its row's caption: where a caption runs long (a translated one), the
     // note gives way to the right, clear of it.
     std::array<QLabel*, kRows + 1> caption{};
@@ -176,8 +189,13 @@ void frmGame::build() {
         }
     }
     // The product name stands 45 twips higher, in a larger red italic face.
-    makeLabel(this, kRowCaption[15], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic), palette::kRed);
+    makeLabel(this, kRowCaption[Row::FiveOfAKind], rectTw(120, 4155, 1575, 300), serif(14.25, Bold | Italic),
+              palette::kRed);
+}
 
+// Each row's two cells, and on a scorable line its radio button and the arrow to the computer's
+// cell.
+void frmGame::buildScoreRows() {
     for (int r = 1; r <= kRows; ++r) {
         m_userScore[r] = makeLabel(this, "", rectTw(3360, rowTop(r), 375, 255), serif(9.75, Bold), Qt::black,
                                    Qt::AlignRight | Qt::AlignVCenter);
@@ -185,38 +203,45 @@ void frmGame::build() {
                                  Qt::AlignRight | Qt::AlignVCenter);
         m_userScore[r]->setObjectName(QString("UserScore%1").arg(r));
         m_pcScore[r]->setObjectName(QString("PCScore%1").arg(r));
-        if (isScorableLine(r)) {
-            auto* choice = new LineRadioButton(
-                this, [this, r](int step) { moveLineChoice(r, step); }, [this] { confirmFromLines(); });
-            choice->setGeometry(rectTw(2880, rowTop(r), 255, 225));
-            // The thirteen share this screen as their parent: one exclusive group.
-            choice->setAutoExclusive(true);
-            choice->setFocusPolicy(Qt::NoFocus);
-            choice->setObjectName(QString("Choice%1").arg(r));
-            choice->setAccessibleName(rowCaption(r));
-            choice->setAccessibleDescription(rowNote(r));
-            choice->hide();
-            connect(choice, &QRadioButton::clicked, this, [this, r] {
-                // The line with the focus says its score itself: the message lines that say it
-                // again are not spoken.
-                const bool heard = m_choice[r]->hasFocus();
-                m_game.chooseLine(r);
-                if (heard) markMessagesHeard();
-                sync();
-            });
-            m_choice[r] = choice;
-        }
-        if (r <= kArrows) {
-            auto* arrow = new PictureLabel(this);
-            arrow->setGeometry(QRect(GameScreenModel::kArrowHomeX, px(rowTop(r)), 27, 14));
-            arrow->setObjectName(QString("Arrow%1").arg(r));
-            arrow->setAccessibleName(
-                QCoreApplication::translate("frmGame", "Arrow to PC, %1", "game.a.arrow").arg(rowCaption(r)));
-            arrow->hide();
-            m_arrow[r] = arrow;
-        }
+        if (isScorableLine(r)) m_choice[r] = makeLineChoice(r);
+        if (r <= kArrows) m_arrow[r] = makeArrow(r);
     }
+}
 
+QRadioButton* frmGame::makeLineChoice(int r) {
+    auto* choice = new LineRadioButton(
+        this, [this, r](int step) { moveLineChoice(r, step); }, [this] { confirmFromLines(); });
+    choice->setGeometry(rectTw(2880, rowTop(r), 255, 225));
+    // The thirteen share this screen as their parent: one exclusive group.
+    choice->setAutoExclusive(true);
+    choice->setFocusPolicy(Qt::NoFocus);
+    choice->setObjectName(QString("Choice%1").arg(r));
+    choice->setAccessibleName(rowCaption(r));
+    choice->setAccessibleDescription(rowNote(r));
+    choice->hide();
+    connect(choice, &QRadioButton::clicked, this, [this, r] {
+        // The line with the focus says its score itself: the message lines that say it
+        // again are not spoken.
+        const bool heard = m_choice[r]->hasFocus();
+        m_game.chooseLine(r);
+        if (heard) markMessagesHeard();
+        sync();
+    });
+    return choice;
+}
+
+QLabel* frmGame::makeArrow(int r) {
+    auto* arrow = new PictureLabel(this);
+    arrow->setGeometry(QRect(GameScreenModel::kArrowHomeX, px(rowTop(r)), 27, 14));
+    arrow->setObjectName(QString("Arrow%1").arg(r));
+    arrow->setAccessibleName(
+        QCoreApplication::translate("frmGame", "Arrow to PC, %1", "game.a.arrow").arg(rowCaption(r)));
+    arrow->hide();
+    return arrow;
+}
+
+// The five dice with their "HELD" markers and "HOLD" buttons.
+void frmGame::buildDice() {
     for (int d = 1; d <= kDice; ++d) {
         m_dice[d] = new PictureLabel(this);
         m_dice[d]->setGeometry(rectTw(kDiceLeft[d], kDiceTop[d], 1125, 1200));
@@ -239,7 +264,10 @@ void frmGame::build() {
             sync();
         });
     }
+}
 
+// The dice group, the cup and the message lines.
+void frmGame::buildControls() {
     m_diceGroup = new DiceGroup(this);
     m_diceGroup->setObjectName("DiceGroup");
     m_diceGroup->setGeometry(rectTw(5760, 0, 3720, 3975));
@@ -255,7 +283,10 @@ void frmGame::build() {
                                  palette::kPurple, Qt::AlignCenter);
         m_message[i]->setObjectName(QString("Message%1").arg(i));
     }
+}
 
+// "Roll Dice", the hint over the dice and "NEW GAME", in the order they stack and take the focus.
+void frmGame::buildButtons() {
     m_rollDice = new QPushButton(buttonText("Roll Dice"), this);
     m_rollDice->setGeometry(rectTw(6900, 5160, 1500, 600));
     m_rollDice->setFont(
@@ -365,6 +396,26 @@ void frmGame::sync() {
     // Shown at another pixel density than last time (moved to another screen): crisp pictures there.
     if (m_pictureRatio != devicePixelRatioF()) refreshPictures();
 
+    syncScorecard(m);
+    syncDice(m);
+    syncMessages(m);
+    if (m_rollDice->text() != buttonText(m.RollDice.text)) m_rollDice->setText(buttonText(m.RollDice.text));
+    setShown(m_rollDice, m.RollDice.visible);
+    setShown(m_newGame, m.NewGame.visible);
+
+    if (m_shownRaise != m.raiseCount) {
+        m_shownRaise = m.raiseCount;
+        raise();
+    }
+    m_hintOverlay.refresh();
+    refreshAccessibleNames();
+
+    syncFocus(m);
+    syncCoachState();
+}
+
+// The cells, the line buttons (one Tab stop) and the arrows.
+void frmGame::syncScorecard(const GameScreenModel& m) {
     for (int r = 1; r <= kRows; ++r) {
         setTextIfChanged(m_userScore[r], m.card.UserScore[r]);
         setTextIfChanged(m_pcScore[r], m.card.PCScore[r]);
@@ -391,6 +442,10 @@ void frmGame::sync() {
         }
         setShown(m_arrow[r], m.Arrow[r].visible);
     }
+}
+
+// The dice, their markers and buttons, and the cup.
+void frmGame::syncDice(const GameScreenModel& m) {
     for (int d = 1; d <= kDice; ++d) {
         if (m_shownDieFrame[d] != m.Dice[d].picture) {
             m_dice[d]->setPixmap(m_pictures.AniDice(m.Dice[d].picture, m_pictureRatio));
@@ -406,6 +461,10 @@ void frmGame::sync() {
         m_shownCup = m.Cup.picture;
     }
     setShown(m_cup, m.Cup.visible);
+}
+
+// The message lines, and what a screen reader hears of them.
+void frmGame::syncMessages(const GameScreenModel& m) {
     for (int i = 1; i <= kMessages; ++i) {
         const QString text = messageText(m.Message[i], m.MessageNumber[i]);
         if (m_message[i]->text() == text) continue;
@@ -415,25 +474,19 @@ void frmGame::sync() {
         m_message[i]->setText(text); // a label's new text is its new accessible name
     }
     tellMessages();
+}
 
-    if (m_rollDice->text() != buttonText(m.RollDice.text)) m_rollDice->setText(buttonText(m.RollDice.text));
-    setShown(m_rollDice, m.RollDice.visible);
-    setShown(m_newGame, m.NewGame.visible);
-
-    if (m_shownRaise != m.raiseCount) {
-        m_shownRaise = m.raiseCount;
-        raise();
-    }
-    m_hintOverlay.refresh();
-    refreshAccessibleNames();
-
+void frmGame::syncFocus(const GameScreenModel& m) {
     // The focus moves as the game asks only while this screen is in front; a screen that comes
     // to the front takes the focus its state gives (the main window sees to that).
     const bool requested = m_shownFocusRequest != m.focusRequests;
     m_shownFocusRequest = m.focusRequests;
     if ((requested || m_focusLost) && inFront() && !m_gameOverPending) takeFocus();
     m_focusLost = false;
+}
 
+// Tells the menu when a hint or a review becomes available or goes.
+void frmGame::syncCoachState() {
     const bool hintable = hintAvailable();
     const bool reviewable = m_game.lastGame().has_value();
     if (hintable != m_shownHintAvailable || reviewable != m_shownLastGame) {

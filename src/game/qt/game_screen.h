@@ -71,7 +71,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The widgets, made in the order they stack and take the focus.
     void build();
+    void buildHeadings();
+    void buildCaptions();
+    void buildScoreRows();
+    QRadioButton* makeLineChoice(int row);
+    QLabel* makeArrow(int row);
+    void buildDice();
+    void buildControls();
+    void buildButtons();
+    // The parts of sync(), in the order it runs them.
+    void syncScorecard(const GameScreenModel& m);
+    void syncDice(const GameScreenModel& m);
+    void syncMessages(const GameScreenModel& m);
+    void syncFocus(const GameScreenModel& m);
+    void syncCoachState();
     void refreshPictures();
     void refreshAccessibleNames();
     template <class W> void setShown(W* widget, bool shown);

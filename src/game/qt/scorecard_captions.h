@@ -3,6 +3,7 @@
 // words a screen reader uses for a row (its caption and the note beside it), in the player's
 // language.
 
+#include "platform/qt/translatable.h"
 #include "scoring/row_captions.h"
 
 #include <QColor>
@@ -14,14 +15,11 @@ struct Caption {
     int row;
     int left;
     int width;
-    struct {
-        const char* source;  // the English caption
-        const char* comment; // its translation's identifier; none for a row's own caption
-    } text;
+    Translatable text; // the English caption and its translation's identifier (none for a row's own caption)
     QColor color;
 };
 
-// The captions of the scorecard rows; row 15's product name is set
+// The captions of the scorecard rows; the five-of-a-kind row's product name is set
 // apart, in a larger face, by the screen itself.
 extern const Caption kCaptions[28];
 

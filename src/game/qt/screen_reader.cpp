@@ -9,6 +9,7 @@
 #include "game/qt/scorecard_captions.h"
 #include "game/qt/screen_texts.h"
 #include "platform/qt/announcer.h"
+#include "platform/qt/translatable.h"
 #include "scoring/line_scoring.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,6 @@ void setAccessibleNameIfChanged(QWidget* widget, const QString& name) {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-struct Translatable {
-    const char* source;
-    const char* comment;
-};
-
 // A die's face as a word, for the screen reader.
 QString faceText(int face) {
     static constexpr Translatable kFaces[] = {
@@ -43,27 +39,27 @@ QString faceText(int face) {
         QT_TRANSLATE_NOOP3("Speech", "six", "face.6"),
     };
     if (face < 1 || face > 6) return QString::fromLatin1(faceWord(face).data());
-    return QCoreApplication::translate("Speech", kFaces[face].source, kFaces[face].comment);
+    return kFaces[face].in("Speech");
 }
 
 // The game told in words for a screen reader, in the player's language (the engine's English
 // counterparts are in game_words.h).
-QString speech(const char* source, const char* comment) {
-    return QCoreApplication::translate("Speech", source, comment);
-}
+QString speech(Translatable text) { return text.in("Speech"); }
 // Die numbers or faces as a list: "2 and 3", "1, 2 and 4".
 QString listed(const QStringList& items) {
     QString text;
     for (int i = 0; i < items.size(); ++i) {
-        if (i > 0) text += i + 1 == items.size() ? speech(" and ", "list.last") : speech(", ", "list.sep");
+        if (i > 0)
+            text += i + 1 == items.size() ? speech(QT_TRANSLATE_NOOP3("Speech", " and ", "list.last"))
+                                          : speech(QT_TRANSLATE_NOOP3("Speech", ", ", "list.sep"));
         text += items[i];
     }
     return text;
 }
 QString facesWords(const DiceValues& dice) { return q(facesText(dice)); }
 QString rolledWords(Side side, const DiceValues& dice) {
-    return (side == Side::PC ? speech("PC rolled %1", "speech.pc_rolled")
-                             : speech("You rolled %1", "speech.you_rolled"))
+    return (side == Side::PC ? speech(QT_TRANSLATE_NOOP3("Speech", "PC rolled %1", "speech.pc_rolled"))
+                             : speech(QT_TRANSLATE_NOOP3("Speech", "You rolled %1", "speech.you_rolled")))
         .arg(facesWords(dice));
 }
 QString keptWords(const DiceValues& dice, const Arr1<bool, kDice>& held) {
@@ -71,11 +67,12 @@ QString keptWords(const DiceValues& dice, const Arr1<bool, kDice>& held) {
     for (int d = 1; d <= kDice; ++d)
         if (held[d]) kept << QString::number(dice[d]);
     if (kept.isEmpty()) return {};
-    if (kept.size() == kDice) return speech("PC keeps all five", "speech.pc_keeps_all");
-    return speech("PC keeps %1", "speech.pc_keeps").arg(kept.join(QStringLiteral(", ")));
+    if (kept.size() == kDice) return speech(QT_TRANSLATE_NOOP3("Speech", "PC keeps all five", "speech.pc_keeps_all"));
+    return speech(QT_TRANSLATE_NOOP3("Speech", "PC keeps %1", "speech.pc_keeps")).arg(kept.join(QStringLiteral(", ")));
 }
 QString holdWords(int die, int face, bool held) {
-    return (held ? speech("Die %1: %2, held", "speech.die_held") : speech("Die %1: %2, not held", "speech.die_free"))
+    return (held ? speech(QT_TRANSLATE_NOOP3("Speech", "Die %1: %2, held", "speech.die_held"))
+                 : speech(QT_TRANSLATE_NOOP3("Speech", "Die %1: %2, not held", "speech.die_free")))
         .arg(die)
         .arg(faceText(face));
 }
@@ -83,14 +80,19 @@ QString diceWords(const DiceValues& dice, const Arr1<bool, kDice>& held) {
     QStringList kept;
     for (int d = 1; d <= kDice; ++d)
         if (held[d]) kept << QString::number(d);
-    if (kept.isEmpty()) return speech("%1", "speech.dice_none_held").arg(facesWords(dice));
-    if (kept.size() == kDice) return speech("%1; all held", "speech.dice_all_held").arg(facesWords(dice));
-    if (kept.size() == 1) return speech("%1; die %2 held", "speech.dice_one_held").arg(facesWords(dice), kept.front());
-    return speech("%1; dice %2 held", "speech.dice_some_held").arg(facesWords(dice), listed(kept));
+    if (kept.isEmpty())
+        return speech(QT_TRANSLATE_NOOP3("Speech", "%1", "speech.dice_none_held")).arg(facesWords(dice));
+    if (kept.size() == kDice)
+        return speech(QT_TRANSLATE_NOOP3("Speech", "%1; all held", "speech.dice_all_held")).arg(facesWords(dice));
+    if (kept.size() == 1)
+        return speech(QT_TRANSLATE_NOOP3("Speech", "%1; die %2 held", "speech.dice_one_held"))
+            .arg(facesWords(dice), kept.front());
+    return speech(QT_TRANSLATE_NOOP3("Speech", "%1; dice %2 held", "speech.dice_some_held"))
+        .arg(facesWords(dice), listed(kept));
 }
 QString previewWords(const Column& before, const DiceValues& dice, int row) {
     const ScoredLine scored = scoreLine(before, dice, row);
-    const bool bonus = before[8].empty() && !scored.column[8].empty();
+    const bool bonus = before[Row::UpperBonus].empty() && !scored.column[Row::UpperBonus].empty();
     const int n = scored.lineScore;
     if (scored.extraBonus && bonus)
         return QCoreApplication::translate("Speech", "scores %n and %1 for the extra Quintabble and the bonus of %2",
@@ -106,7 +108,7 @@ QString previewWords(const Column& before, const DiceValues& dice, int row) {
     return QCoreApplication::translate("Speech", "scores %n", "preview.plain", n);
 }
 QString finalTotalsWords(const Scorecard& card) {
-    return speech("Final totals: you %1, PC %2", "speech.final_totals")
+    return speech(QT_TRANSLATE_NOOP3("Speech", "Final totals: you %1, PC %2", "speech.final_totals"))
         .arg(card.UserScore[kRows].value())
         .arg(card.PCScore[kRows].value());
 }

@@ -1,5 +1,7 @@
 #include "game/qt/screen_texts.h"
 
+#include "platform/qt/translatable.h"
+
 #include <QCoreApplication>
 
 #include <string_view>
@@ -7,11 +9,6 @@
 namespace quintabble {
 
 namespace {
-
-struct Translatable {
-    const char* source;
-    const char* comment;
-};
 
 // The message lines the engine writes with no number in them, each its translation's source.
 constexpr Translatable kFixedMessages[] = {
@@ -99,9 +96,9 @@ QString messageText(const std::string& english, const GameScreenModel::NumberedM
             if (std::string_view(message.comment) == said.id)
                 return std::string_view(message.source).find("%n") != std::string_view::npos
                            ? QCoreApplication::translate("Message", message.source, message.comment, said.number)
-                           : QCoreApplication::translate("Message", message.source, message.comment).arg(said.number);
+                           : message.in("Message").arg(said.number);
     for (const Translatable& message : kFixedMessages)
-        if (english == message.source) return QCoreApplication::translate("Message", message.source, message.comment);
+        if (english == message.source) return message.in("Message");
     return QString::fromStdString(english);
 }
 
@@ -115,7 +112,7 @@ QString buttonText(const std::string& text) {
         QT_TRANSLATE_NOOP3("frmGame", "NEW GAME", "game.new_game"),
     };
     for (const Translatable& button : kButtons)
-        if (text == button.source) return QCoreApplication::translate("frmGame", button.source, button.comment);
+        if (text == button.source) return button.in("frmGame");
     return QString::fromStdString(text);
 }
 

@@ -1,5 +1,6 @@
 #include "highscores/qt/scores_screen.h"
 
+#include "highscores/qt/write_report_text.h"
 #include "highscores/score_file.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/palette.h"
@@ -59,6 +60,7 @@ frmScores::frmScores(QWidget* parent, ProgramState& program, Clock& clock, Quest
     setObjectName(QStringLiteral("frmScores"));
     setAccessibleName(QCoreApplication::translate("frmScores", "High Scores", "scores.a.screen"));
     m_model.DefaultName = QCoreApplication::translate("HighScores", "YOU", "scores.default_name").toStdString();
+    m_model.reportWords = [](const WriteReport& report) { return writeReportText(report).toStdString(); };
     build();
     m_model.changed = [this] { refresh(); };
     // "Return" may close the screen from inside the entry of a result: close on the next turn of

@@ -33,7 +33,8 @@ using ui::rectTw;
 namespace {
 
 // Every text of the screen, its charts and its list is translated in one context, the screen's:
-// QCoreApplication::translate("frmStatistics", ...).
+// QCoreApplication::translate("frmStatistics", English, id), the id being the text's entry in the
+// message catalogue ("stats.*").
 
 const QColor& kTitleRed = palette::kRed;
 const QColor& kPointBlue = palette::kBlue;
@@ -79,24 +80,6 @@ void drawPointsOnce(QPainter& p, const std::vector<QPointF>& points, const QRect
     p.restore();
 }
 
-void drawFocusFrame(QWidget* widget, QPainter& p) {
-    if (!widget->hasFocus()) return;
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(palette::kFocusBlue, 2));
-    p.drawRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1));
-}
-
-void drawFrameAndTitle(QWidget* widget, QPainter& p, const QString& title, int& lineHeight) {
-    p.fillRect(widget->rect(), Qt::white);
-    p.setPen(palette::kGrey);
-    p.drawRect(QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    const QFont font = ui::sans(8.25, ui::Bold);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    lineHeight = QFontMetrics(font).height();
-    p.drawText(QRect(0, 2, widget->width(), lineHeight), Qt::AlignCenter, title);
-}
-
 } // namespace
 
 // --- the list of games --------------------------------------------------------------------------
@@ -138,7 +121,8 @@ public:
         case PlayerColumn: return static_cast<qlonglong>(game.playerTotal);
         case PcColumn: return static_cast<qlonglong>(game.pcTotal);
         case CostColumn:
-            return game.playerCost ? oneDecimal(*game.playerCost) : QCoreApplication::translate("frmStatistics", "…");
+            return game.playerCost ? oneDecimal(*game.playerCost)
+                                   : QCoreApplication::translate("frmStatistics", "…", "stats.cost_pending");
         }
         return {};
     }
@@ -146,11 +130,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         switch (section) {
-        case NumberColumn: return QCoreApplication::translate("frmStatistics", "Game");
-        case PlayedColumn: return QCoreApplication::translate("frmStatistics", "Played");
-        case PlayerColumn: return QCoreApplication::translate("frmStatistics", "You");
-        case PcColumn: return QCoreApplication::translate("frmStatistics", "PC");
-        case CostColumn: return QCoreApplication::translate("frmStatistics", "Cost");
+        case NumberColumn: return QCoreApplication::translate("frmStatistics", "Game", "stats.h.game");
+        case PlayedColumn: return QCoreApplication::translate("frmStatistics", "Played", "stats.h.played");
+        case PlayerColumn: return QCoreApplication::translate("frmStatistics", "You", "stats.you");
+        case PcColumn: return QCoreApplication::translate("frmStatistics", "PC", "stats.pc");
+        case CostColumn: return QCoreApplication::translate("frmStatistics", "Cost", "stats.h.cost");
         }
         return {};
     }
@@ -161,132 +145,83 @@ private:
 
 // --- the cost chart -----------------------------------------------------------------------------
 
-CostChart::CostChart(QWidget* parent) : QWidget(parent) {
-    setObjectName("chtCost");
-    setAccessibleRole(this, QAccessible::Chart);
-    setAccessibleName(QCoreApplication::translate("frmStatistics", "Chart of what your decisions cost, game by game"));
-    setFocusPolicy(Qt::TabFocus);
-}
+CostChart::CostChart(QWidget* parent)
+    : PointChart(parent, "chtCost",
+                 QCoreApplication::translate("frmStatistics", "Chart of what your decisions cost, game by game",
+                                             "stats.a.cost_chart")) {}
 
 QString CostChart::pointText(std::size_t i) const {
-    if (i >= m_costs.size()) return {};
-    return QCoreApplication::translate("frmStatistics", "Game %1: your decisions cost %2 points")
+    if (i >= costs().size()) return {};
+    return QCoreApplication::translate("frmStatistics", "Game %1: your decisions cost %2 points", "stats.cost_point")
         .arg(i + 1)
-        .arg(oneDecimal(m_costs[i]));
+        .arg(oneDecimal(costs()[i]));
 }
 
 void CostChart::setCosts(std::vector<double> costs) {
-    m_costs = std::move(costs);
-    m_waiting.clear();
-    m_current = std::min<long>(m_current, static_cast<long>(m_costs.size()) - 1);
-    const std::optional<history::CostTrend> trend = history::costTrend(m_costs, kTrendGames);
+    setPoints(std::move(costs), true);
+    const std::vector<double>& all = this->costs();
+    const std::optional<history::CostTrend> trend = history::costTrend(all, kTrendGames);
     if (!trend) {
-        setAccessibleDescription(QCoreApplication::translate("frmStatistics", "No game judged yet."));
+        setAccessibleDescription(
+            QCoreApplication::translate("frmStatistics", "No game judged yet.", "stats.cost_none"));
     } else {
         double sum = 0;
-        for (const double c : m_costs) sum += c;
+        for (const double c : all) sum += c;
         setAccessibleDescription(
             QCoreApplication::translate("frmStatistics",
                                         "Over %1 games your decisions cost %2 points a game against the best play; "
-                                        "the first %3 cost %4 on average, the last %3 cost %5.")
-                .arg(m_costs.size())
-                .arg(oneDecimal(sum / static_cast<double>(m_costs.size())))
+                                        "the first %3 cost %4 on average, the last %3 cost %5.",
+                                        "stats.a.cost_summary")
+                .arg(all.size())
+                .arg(oneDecimal(sum / static_cast<double>(all.size())))
                 .arg(trend->n)
                 .arg(oneDecimal(trend->first), oneDecimal(trend->last)));
     }
-    update();
-}
-
-void CostChart::setWaiting(const QString& waiting) {
-    m_waiting = waiting;
-    setAccessibleDescription(waiting);
-    update();
-}
-
-void CostChart::keyPressEvent(QKeyEvent* event) {
-    const long last = static_cast<long>(m_costs.size()) - 1;
-    long to = -2;
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down: to = m_current < 0 ? 0 : std::min(m_current + 1, last); break;
-    case Qt::Key_Left:
-    case Qt::Key_Up: to = m_current < 0 ? last : std::max(m_current - 1, 0L); break;
-    case Qt::Key_Home: to = 0; break;
-    case Qt::Key_End: to = last; break;
-    default: break;
-    }
-    if (to == -2 || m_costs.empty()) return QWidget::keyPressEvent(event);
-    event->accept();
-    m_current = to;
-    Announcer::of(this).say(pointText(static_cast<std::size_t>(m_current)));
-    update();
-}
-
-void CostChart::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void CostChart::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 void CostChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    int lineHeight = 0;
-    drawFrameAndTitle(this, p, QCoreApplication::translate("frmStatistics", "What your decisions cost, game by game"),
-                      lineHeight);
-    const QFont font = ui::sans(7);
-    p.setFont(font);
-    const QFontMetrics metrics(font);
-    if (m_costs.empty() || !m_waiting.isEmpty()) {
-        p.setPen(Qt::black);
-        p.drawText(rect().adjusted(6, lineHeight, -6, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                   m_waiting.isEmpty() ? QCoreApplication::translate("frmStatistics", "No game judged yet.")
-                                       : m_waiting);
-        drawFocusFrame(this, p);
+    const int lineHeight =
+        drawFrameAndTitle(p, QCoreApplication::translate("frmStatistics", "What your decisions cost, game by game",
+                                                         "stats.cost_chart.title"));
+    const QFontMetrics metrics = useLabelFont(p);
+    if (drawWaiting(p, lineHeight,
+                    QCoreApplication::translate("frmStatistics", "No game judged yet.", "stats.cost_none")))
         return;
-    }
-    const double highest = *std::max_element(m_costs.begin(), m_costs.end());
+    const std::vector<double>& line = costs();
+    const double highest = *std::max_element(line.begin(), line.end());
     const double step = gridStep(std::max(highest, 1.0));
     const double top = std::max(step, std::ceil(highest / step) * step);
     const int labelWidth = metrics.horizontalAdvance(QString::number(static_cast<int>(top))) + 6;
     const QRectF plot(labelWidth + 2, lineHeight + 8, width() - labelWidth - 10,
                       height() - lineHeight - 14 - metrics.height());
     const auto yOf = [&](double v) { return plot.bottom() - v / top * plot.height(); };
-    const std::size_t n = m_costs.size();
+    const std::size_t n = line.size();
     const auto xOf = [&](std::size_t i) {
         return n == 1 ? plot.center().x() : plot.left() + plot.width() * double(i) / double(n - 1);
     };
-    for (double v = 0; v <= top + 0.01; v += step) {
-        p.setPen(palette::kGridGrey);
-        p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
-        p.setPen(Qt::black);
-        p.drawText(QRectF(0, yOf(v) - metrics.height() / 2.0, labelWidth, metrics.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(static_cast<int>(v)));
-    }
+    drawGrid(p, plot, 0, top, step, labelWidth, metrics, yOf);
     // The first and the last game along the bottom.
     p.drawText(QRectF(plot.left() - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter, QStringLiteral("1"));
     if (n > 1)
         p.drawText(QRectF(plot.right() - 40, plot.bottom() + 2, 40, metrics.height()), Qt::AlignRight,
                    QString::number(n));
     p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()), Qt::AlignCenter,
-               QCoreApplication::translate("frmStatistics", "games"));
+               QCoreApplication::translate("frmStatistics", "games", "stats.cost_chart.axis"));
 
     // A point a game, then the mean of the last ten games through them (one corner a pixel).
     std::vector<QPointF> points;
     points.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) points.emplace_back(xOf(i), yOf(m_costs[i]));
+    for (std::size_t i = 0; i < n; ++i) points.emplace_back(xOf(i), yOf(line[i]));
     drawPointsOnce(p, points, rect(), kPointBlue);
     if (n > 1) {
         QPainterPath trend;
         double sum = 0;
         int lastX = -1;
         for (std::size_t i = 0; i < n; ++i) {
-            sum += m_costs[i];
-            if (i >= static_cast<std::size_t>(kTrendGames)) sum -= m_costs[i - kTrendGames];
+            sum += line[i];
+            if (i >= static_cast<std::size_t>(kTrendGames)) sum -= line[i - kTrendGames];
             const double mean = sum / double(std::min<std::size_t>(i + 1, kTrendGames));
             const QPointF point(xOf(i), yOf(mean));
             const int pixel = static_cast<int>(point.x());
@@ -300,23 +235,16 @@ void CostChart::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(trend);
     }
-    if (m_current >= 0 && m_current < static_cast<long>(n) && hasFocus()) {
-        p.setPen(QPen(palette::kFocusBlue, 2));
-        p.setBrush(Qt::NoBrush);
-        const auto i = static_cast<std::size_t>(m_current);
-        p.drawEllipse(QPointF(xOf(i), yOf(m_costs[i])), 5, 5);
-    }
-    drawFocusFrame(this, p);
+    const auto at = static_cast<std::size_t>(current());
+    drawFocus(p, at < n ? QPointF(xOf(at), yOf(line[at])) : QPointF(), 5);
 }
 
 // --- the spread of totals -------------------------------------------------------------------------
 
-SpreadChart::SpreadChart(QWidget* parent) : QWidget(parent) {
-    setObjectName("chtSpread");
-    setAccessibleRole(this, QAccessible::Chart);
-    setAccessibleName(QCoreApplication::translate("frmStatistics", "Chart of the totals, yours against the PC's"));
-    setFocusPolicy(Qt::TabFocus);
-}
+SpreadChart::SpreadChart(QWidget* parent)
+    : Chart(parent, "chtSpread",
+            QCoreApplication::translate("frmStatistics", "Chart of the totals, yours against the PC's",
+                                        "stats.a.totals_chart")) {}
 
 void SpreadChart::setGames(const std::vector<history::GameSummary>& games, const history::Statistics& s) {
     m_totals.clear();
@@ -328,11 +256,12 @@ void SpreadChart::setGames(const std::vector<history::GameSummary>& games, const
     }
     m_top = std::max(100L, (highest + 49) / 50 * 50);
     setAccessibleDescription(
-        games.empty() ? QCoreApplication::translate("frmStatistics", "No games yet.")
+        games.empty() ? QCoreApplication::translate("frmStatistics", "No games yet.", "stats.totals_none")
                       : QCoreApplication::translate(
                             "frmStatistics",
                             "One point a game, your total across and the PC's up. Your totals: lowest %1, middle %2, "
-                            "highest %3. The PC's: lowest %4, middle %5, highest %6.")
+                            "highest %3. The PC's: lowest %4, middle %5, highest %6.",
+                            "stats.a.totals_summary")
                             .arg(s.player.worst)
                             .arg(s.player.median)
                             .arg(s.player.best)
@@ -342,25 +271,13 @@ void SpreadChart::setGames(const std::vector<history::GameSummary>& games, const
     update();
 }
 
-void SpreadChart::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void SpreadChart::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 void SpreadChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    int lineHeight = 0;
-    drawFrameAndTitle(this, p, QCoreApplication::translate("frmStatistics", "Totals: yours across, the PC's up"),
-                      lineHeight);
-    const QFont font = ui::sans(7);
-    p.setFont(font);
-    const QFontMetrics metrics(font);
+    const int lineHeight =
+        drawFrameAndTitle(p, QCoreApplication::translate("frmStatistics", "Totals: yours across, the PC's up",
+                                                         "stats.totals_chart.title"));
+    const QFontMetrics metrics = useLabelFont(p);
     const int labelWidth = metrics.horizontalAdvance(QString::number(m_top)) + 6;
     // A square plot: the line of drawn games runs corner to corner.
     const double side = std::min(width() - labelWidth - 12.0, height() - lineHeight - 14.0 - metrics.height());
@@ -382,13 +299,14 @@ void SpreadChart::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.top()));
     if (m_totals.empty()) {
         p.setPen(Qt::black);
-        p.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("frmStatistics", "No games yet."));
+        p.drawText(plot, Qt::AlignCenter,
+                   QCoreApplication::translate("frmStatistics", "No games yet.", "stats.totals_none"));
     }
     std::vector<QPointF> points;
     points.reserve(m_totals.size());
     for (const QPoint& t : m_totals) points.emplace_back(xOf(t.x()), yOf(t.y()));
     drawPointsOnce(p, points, plot.toAlignedRect(), kPointBlue);
-    drawFocusFrame(this, p);
+    drawFocusFrame(p);
 }
 
 // --- the screen ---------------------------------------------------------------------------------
@@ -396,11 +314,11 @@ void SpreadChart::paintEvent(QPaintEvent*) {
 frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, CoachTable& coach)
     : ChildScreen(parent), m_history(history), m_coach(coach) {
     setObjectName("frmStatistics");
-    setAccessibleName(QCoreApplication::translate("frmStatistics", "Statistics"));
+    setAccessibleName(QCoreApplication::translate("frmStatistics", "Statistics", "stats.title"));
 
     QLabel* title =
-        ui::makeLabel(this, QCoreApplication::translate("frmStatistics", "Statistics"), QRect(8, 2, 616, 30),
-                      ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
+        ui::makeLabel(this, QCoreApplication::translate("frmStatistics", "Statistics", "stats.title"),
+                      QRect(8, 2, 616, 30), ui::serif(18, ui::Bold | ui::Italic), kTitleRed, Qt::AlignCenter);
     title->setObjectName("lblTitle");
 
     m_games = new QLabel(this);
@@ -412,16 +330,16 @@ frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, Coa
 
     m_totals = new QTableWidget(5, 2, this);
     m_totals->setObjectName("tblTotals");
-    m_totals->setAccessibleName(
-        QCoreApplication::translate("frmStatistics", "Totals, fives of a kind and upper bonus"));
+    m_totals->setAccessibleName(QCoreApplication::translate("frmStatistics", "Totals, fives of a kind and upper bonus",
+                                                            "stats.a.totals_table"));
     m_totals->setGeometry(8, 70, 300, 128);
-    m_totals->setHorizontalHeaderLabels(
-        {QCoreApplication::translate("frmStatistics", "You"), QCoreApplication::translate("frmStatistics", "PC")});
-    m_totals->setVerticalHeaderLabels({QCoreApplication::translate("frmStatistics", "Mean total"),
-                                       QCoreApplication::translate("frmStatistics", "Best total"),
-                                       QCoreApplication::translate("frmStatistics", "Worst total"),
-                                       QCoreApplication::translate("frmStatistics", "Fives of a kind"),
-                                       QCoreApplication::translate("frmStatistics", "Upper bonus")});
+    m_totals->setHorizontalHeaderLabels({QCoreApplication::translate("frmStatistics", "You", "stats.you"),
+                                         QCoreApplication::translate("frmStatistics", "PC", "stats.pc")});
+    m_totals->setVerticalHeaderLabels({QCoreApplication::translate("frmStatistics", "Mean total", "stats.mean"),
+                                       QCoreApplication::translate("frmStatistics", "Best total", "stats.best"),
+                                       QCoreApplication::translate("frmStatistics", "Worst total", "stats.worst"),
+                                       QCoreApplication::translate("frmStatistics", "Fives of a kind", "stats.fives"),
+                                       QCoreApplication::translate("frmStatistics", "Upper bonus", "stats.bonus")});
     m_totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_totals->setTabKeyNavigation(false);
     m_totals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -435,7 +353,8 @@ frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, Coa
     m_model = new GameListModel(this, m_summaries);
     m_list = new QTableView(this);
     m_list->setObjectName("tblGames");
-    m_list->setAccessibleName(QCoreApplication::translate("frmStatistics", "Your games, the newest first"));
+    m_list->setAccessibleName(
+        QCoreApplication::translate("frmStatistics", "Your games, the newest first", "stats.a.games"));
     m_list->setModel(m_model);
     m_list->setGeometry(8, 204, 300, 162);
     m_list->verticalHeader()->hide();
@@ -467,12 +386,12 @@ frmStatistics::frmStatistics(QWidget* parent, history::HistoryFile& history, Coa
     m_spread = new SpreadChart(this);
     m_spread->setGeometry(316, 204, 308, 162);
 
-    cmdReview = new QPushButton(QCoreApplication::translate("frmStatistics", "Review Game"), this);
+    cmdReview = new QPushButton(QCoreApplication::translate("frmStatistics", "Review Game", "stats.review"), this);
     cmdReview->setObjectName("cmdReview");
     cmdReview->setGeometry(rectTw(2400, 5640, 1500, 405));
     cmdReview->setAutoDefault(true);
     connect(cmdReview, &QPushButton::clicked, this, &frmStatistics::reviewChosen);
-    cmdReturn = new QPushButton(QCoreApplication::translate("frmStatistics", "Return"), this);
+    cmdReturn = new QPushButton(QCoreApplication::translate("frmStatistics", "Return", "stats.return"), this);
     cmdReturn->setObjectName("cmdReturn");
     cmdReturn->setGeometry(rectTw(5580, 5640, 1500, 405));
     cmdReturn->setAutoDefault(true);
@@ -513,16 +432,17 @@ void frmStatistics::showFigures() {
     if (s.games == 0) {
         m_games->setText(
             m_history.message().empty()
-                ? QCoreApplication::translate("frmStatistics", "No games yet: every game you finish is kept here.")
-                : QCoreApplication::translate("frmStatistics", "The history cannot be read: %1")
+                ? QCoreApplication::translate("frmStatistics", "No games yet: every game you finish is kept here.",
+                                              "stats.empty")
+                : QCoreApplication::translate("frmStatistics", "The history cannot be read: %1", "stats.unreadable")
                       .arg(QString::fromStdString(m_history.message())));
     } else {
-        m_games->setText(
-            QCoreApplication::translate("frmStatistics", "Games played: %1. You won %2, lost %3 and drew %4.")
-                .arg(s.games)
-                .arg(s.won)
-                .arg(s.lost)
-                .arg(s.drawn));
+        m_games->setText(QCoreApplication::translate(
+                             "frmStatistics", "Games played: %1. You won %2, lost %3 and drew %4.", "stats.summary")
+                             .arg(s.games)
+                             .arg(s.won)
+                             .arg(s.lost)
+                             .arg(s.drawn));
     }
     const auto set = [&](int row, int column, const QString& text) {
         auto* item = new QTableWidgetItem(text);
@@ -537,7 +457,8 @@ void frmStatistics::showFigures() {
         set(2, column, any ? QString::number(side->worst) : QString());
         set(3, column, any ? QString::number(side->fives) : QString());
         set(4, column,
-            any ? QCoreApplication::translate("frmStatistics", "%1% of games").arg(std::lround(side->bonusRate * 100))
+            any ? QCoreApplication::translate("frmStatistics", "%1% of games", "stats.bonus_rate")
+                      .arg(std::lround(side->bonusRate * 100))
                 : QString());
         ++column;
     }
@@ -553,9 +474,10 @@ void frmStatistics::judgeWhenReady() {
         m_coach.request();
         const double done = m_coach.progress();
         m_costChart->setWaiting(
-            done > 0 ? QCoreApplication::translate("frmStatistics", "Working out the best play: %1% done.")
+            done > 0 ? QCoreApplication::translate("frmStatistics", "Working out the best play: %1% done.",
+                                                   "stats.working.progress")
                            .arg(static_cast<int>(done * 100))
-                     : QCoreApplication::translate("frmStatistics", "Working out the best play..."));
+                     : QCoreApplication::translate("frmStatistics", "Working out the best play...", "stats.working"));
         return;
     }
     if (!m_judging->isActive()) m_judging->start();
@@ -580,9 +502,10 @@ void frmStatistics::judgeSome() {
         m_judging->stop();
         showCosts();
     } else {
-        m_costChart->setWaiting(QCoreApplication::translate("frmStatistics", "Judging your games: %1 of %2 done.")
-                                    .arg(m_figures.costs.size())
-                                    .arg(m_summaries.size()));
+        m_costChart->setWaiting(
+            QCoreApplication::translate("frmStatistics", "Judging your games: %1 of %2 done.", "stats.judging")
+                .arg(m_figures.costs.size())
+                .arg(m_summaries.size()));
     }
 }
 

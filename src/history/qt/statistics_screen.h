@@ -10,6 +10,7 @@
 #include "history/history_file.h"
 #include "history/statistics.h"
 #include "platform/qt/child_screen.h"
+#include "platform/qt/point_chart.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,32 +28,24 @@ class GameListModel;
 
 // What the player's decisions cost in each game, oldest first, with the mean of the last ten
 // drawn through them.
-class CostChart final : public QWidget {
+class CostChart final : public PointChart {
     Q_OBJECT
 public:
     explicit CostChart(QWidget* parent);
     void setCosts(std::vector<double> costs);
     // Shown in place of the points while there are none to show.
-    void setWaiting(const QString& text);
-    const std::vector<double>& costs() const { return m_costs; }
-    QString pointText(std::size_t i) const;
+    void setWaiting(const QString& text) { showWaiting(text); }
+    const std::vector<double>& costs() const { return values(); }
+    // A point in words: "Game 3: your decisions cost 12.5 points".
+    QString pointText(std::size_t i) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Left and Right go from game to game (Home and End to the first and last), each one said.
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    std::vector<double> m_costs;
-    QString m_waiting;
-    long m_current = -1;
 };
 
 // One point a game: the player's total across, the computer's up, and the line of drawn games
 // between them (the player's wins lie below it).
-class SpreadChart final : public QWidget {
+class SpreadChart final : public Chart {
     Q_OBJECT
 public:
     explicit SpreadChart(QWidget* parent);
@@ -60,8 +53,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::vector<QPoint> m_totals; // x the player's, y the computer's

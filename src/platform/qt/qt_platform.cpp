@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include "platform/base_folders.h"
+#include "platform/qt/translatable.h"
 #include "platform/qt/ui_units.h"
 #include "platform/regular_file.h"
 
@@ -138,15 +139,11 @@ namespace {
 
 // A question the game's engine asks (in English), in the player's language.
 QString questionText(const std::string& message) {
-    static constexpr struct {
-        const char* source;
-        const char* comment;
-    } kEngineQuestions[] = {
+    static constexpr Translatable kEngineQuestions[] = {
         QT_TRANSLATE_NOOP3("Questions", "Are you sure you want to clear all the scores ?", "question.clear_scores"),
     };
     for (const auto& question : kEngineQuestions)
-        if (message == question.source)
-            return QCoreApplication::translate("Questions", question.source, question.comment);
+        if (message == question.source) return question.in("Questions");
     return q(message);
 }
 

@@ -29,6 +29,16 @@ QFont fitting(QFont font, const QStringList& texts, int width) {
     return font;
 }
 
+QFont fittingWrapped(QFont font, const QString& text, QSize box) {
+    const auto height = [&] {
+        return QFontMetrics(font)
+            .boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text)
+            .height();
+    };
+    while (font.pointSizeF() > 6 && height() > box.height()) font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
+
 QFont serif(double points, int style) {
     QFont font(QStringLiteral("Liberation Serif"));
     font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});

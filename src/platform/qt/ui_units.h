@@ -29,6 +29,9 @@ QFont sans(double points, int style = Plain);
 // A font shrunk, a quarter point at a time, until the widest of the texts fits the width. The sans
 // face that stands in for the layout's is wider than it: "Confirm Selection" would be cut off.
 QFont fitting(QFont font, const QStringList& texts, int width);
+// The same for a text wrapped at word ends in a box: shrunk until all of its lines fit the box's
+// height. A text that fits keeps the font as it is.
+QFont fittingWrapped(QFont font, const QString& text, QSize box);
 
 // A picture (a die, the cup, an arrow, the logo) that looks the same on a screen that the About
 // box keeps disabled: no greyed-out copy of the picture.
