@@ -17,72 +17,78 @@ constexpr std::string_view kRollMessages[] = {"", "FIRST DICE ROLL", "SECOND DIC
 
 Task<> Game::PCTurn() {
     GameScreenModel& m = m_model;
+    GameState& s = m_state;
 
     // Start of the turn.
     m_computersTurn = true;
     for (const int r : kScorableLines) m.Choice[r].checked = false;
-    m.Player = Side::PC;
+    s.turn = Side::PC;
     m.Message[1] = "*****    PC's  TURN    *****"sv;
     m.Message[2] = m.Message[3] = m.Message[4] = ""sv;
     // The facts of the last roll, for the end-of-turn choice.
     TurnFacts facts;
-    // A continued game may stand inside this turn, just after one of its decisions.
+    // A continued game may stand inside this turn, just after one of its decisions: the state
+    // stands there already (the roll, the line chosen, the dice kept); the facts are made again.
     const std::optional<GameState> from = takeResume(Side::PC);
     coach::TurnRecord* turn = nullptr;
     if (!from) {
-        for (int d = 1; d <= kDice; ++d) m.Held[d] = false;
-        turn = beginTurn(m_record.pc, m.card.PCScore);
+        s.held = {};
+        turn = beginTurn(s.record.pc, s.pc);
     } else {
-        if (m_keepRecord && !m_record.pc.empty()) turn = &m_record.pc.back();
-        m.RollCount = from->rollCount;
-        m.Message[4] = kRollMessages[m.RollCount];
-        facts = decide(m.card.PCScore, m.DiceValue, static_cast<Roll>(m.RollCount), m.Round).facts;
+        if (m_keepRecord && !s.record.pc.empty()) turn = &s.record.pc.back();
+        m.Message[4] = kRollMessages[s.rollCount];
+        facts = decide(s.pc, dice(), static_cast<Roll>(s.rollCount), s.round).facts;
         for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = facts.FaceCount[f];
-        m.SelectedLine = from->line;
-        m.Held = from->held;
     }
 
-    // After three rolls with no line chosen RollCount reads 4; an early stop keeps the roll's number.
-    for (m.RollCount = from ? from->rollCount : 1; m.RollCount <= 3; ++m.RollCount) {
-        if (!from || m.RollCount != from->rollCount) {
-            m.Message[4] = kRollMessages[m.RollCount];
+    // After three rolls with no line chosen the roll count reads 4; an early stop keeps the roll's number.
+    for (s.rollCount = from ? from->rollCount : 1; s.rollCount <= 3; ++s.rollCount) {
+        showTurn();
+        if (!from || s.rollCount != from->rollCount) {
+            m.Message[4] = kRollMessages[s.rollCount];
             co_await ShakeAndRoll();
             recordRoll(turn);
             tell(News::Rolled);
             co_await pause(1.0);
             // The assessment and the decision: all markers hidden, then the new ones shown at once.
-            const Decision decision = decide(m.card.PCScore, m.DiceValue, static_cast<Roll>(m.RollCount), m.Round);
+            const Decision decision = decide(s.pc, dice(), static_cast<Roll>(s.rollCount), s.round);
             facts = decision.facts;
             for (int f = 1; f <= kFaces; ++f) m.FaceCount[f] = facts.FaceCount[f];
-            m.SelectedLine = decision.line;
-            m.Held = decision.held;
+            s.line = decision.line;
+            s.held = decision.held;
+            showTurn();
             m.Message[2] = ""sv;
             keep(GamePoint::ComputerDecided);
         }
         co_await pause(2.0);
         // Standing on this roll: every die is kept.
-        if (m.SelectedLine != 0 && m.RollCount != 3)
-            for (int d = 1; d <= kDice; ++d) m.Held[d] = true;
-        if (m.RollCount != 3) {
+        if (s.line != 0 && s.rollCount != 3)
+            for (int d = 1; d <= kDice; ++d) s.held[d] = true;
+        showTurn();
+        if (s.rollCount != 3) {
             recordHold(turn);
-            m.Message[2] = m.heldCount() == 0 ? "HOLDING NONE"sv : ""sv;
+            m.Message[2] = heldCount() == 0 ? "HOLDING NONE"sv : ""sv;
             tell(News::Kept);
         }
         if (onComputerRollDone) onComputerRollDone();
-        if (m.SelectedLine != 0) break;
+        if (s.line != 0) break;
     }
 
-    // End of the turn.
-    if (m.SelectedLine == 0) m.SelectedLine = endOfTurnChoice(m.card.PCScore, facts);
+    // End of the turn: the line scored by one pass of CalcScore on the screen, whose column is
+    // then the computer's.
+    if (s.line == 0) s.line = endOfTurnChoice(s.pc, facts);
+    showTurn();
     m.Message[4] = ""sv;
     CalcScore(m);
-    endTurn(turn, m.SelectedLine, m.card.PCScore);
+    s.pc = m.CardWork;
+    endTurn(turn, s.line, s.pc);
     // The arrow is about to point at the line: a game continued from here shows it.
-    m.Arrow[m.SelectedLine].visible = true;
+    s.arrow = s.line;
+    m.Arrow[s.line].visible = true;
     keepNextTurn();
     if (m.LineScore == 0) PlaySound(sounds::help);
     if (m.LineScore == 50 || m.ExtraBonus == 100) PlaySound(sounds::tada);
-    co_await AnimateArrow(m.SelectedLine);
+    co_await AnimateArrow(s.line);
     co_await pause(1.2);
     m_computersTurn = false;
 }

@@ -17,19 +17,21 @@ void Game::RandomDice(int n) {
 }
 
 void Game::showFrame(int die, int frame) {
+    m_state.frames[die] = frame;
     m_model.DiceFrame[die] = frame;
     m_model.DiceValue[die] = faceOfFrame(frame);
     m_model.Dice[die].picture = frame;
 }
 
 void Game::frameStep(int die, int direction) {
-    int frame = m_model.DiceFrame[die] + direction;
+    int frame = m_state.frames[die] + direction;
     if (frame > kDieFrames) frame = 1;
     if (frame < 1) frame = kDieFrames;
     showFrame(die, frame);
 }
 
 void Game::HideArrows() {
+    m_state.arrow = 0;
     for (int r = 1; r <= kArrows; ++r) m_model.Arrow[r].visible = false;
 }
 
@@ -52,15 +54,15 @@ void Game::drawTumbles() {
     unsigned rolled = 0;
     for (int d = 1; d <= kDice; ++d) {
         m_model.SpinFrames[d] = 0;
-        tumbles.from[d] = m_model.DiceFrame[d];
-        rolled |= unsigned{!m_model.isHeld(d)} << d;
+        tumbles.from[d] = m_state.frames[d];
+        rolled |= unsigned{!m_state.held[d]} << d;
     }
     if (rolled != 0) tumbles.first = std::countr_zero(rolled);
     for (; rolled != 0; rolled &= rolled - 1) {
         const int d = std::countr_zero(rolled);
         m_model.Dice[d].visible = false;
         RandomDice(d);
-        tumbles.from[d] = m_model.DiceFrame[d];
+        tumbles.from[d] = m_state.frames[d];
         m_model.SpinFrames[d] = (m_random.draw(2) + 1) * 4;
         tumbles.last = std::max(tumbles.last, d + m_model.SpinFrames[d] - 1);
     }
@@ -114,6 +116,7 @@ void Game::arrowFrame(int i) { m_model.Arrow[m_arrowRow].x = (i % 2 == 1) ? m_ar
 
 Task<> Game::AnimateArrow(int row) {
     ArrowElement& arrow = m_model.Arrow[row];
+    m_state.arrow = row;
     arrow.visible = true;
     // Seven pixels towards the computer's cell and back, eight times, ending where it started.
     m_arrowRow = row;

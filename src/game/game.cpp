@@ -2,18 +2,22 @@
 
 #include "game/calc_score.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace quintabble {
 
 Game::Game(Scheduler& scheduler, RandomSource& random, Sound& sound, ProgramState& program)
-    : m_scheduler(scheduler), m_random(random), m_sound(sound), m_program(program) {}
+    : m_scheduler(scheduler), m_random(random), m_sound(sound), m_program(program) {
+    m_state.frames = m_model.DiceFrame;
+}
 
 Game::~Game() { abandon(); }
 
 void Game::load() {
     RandomDice();
     for (int r = 1; r <= kArrows; ++r) m_model.Arrow[r] = ArrowElement{false, GameScreenModel::kArrowHomeX};
+    m_state.arrow = 0;
     m_model.NewGame.visible = true;
     ++m_model.raiseCount;
     m_model.giveFocus(GameFocus::NewGame);
@@ -21,46 +25,71 @@ void Game::load() {
 
 void Game::abandon() { m_scheduler.abandon(); }
 
+void Game::show() {
+    GameScreenModel& m = m_model;
+    const GameState& s = m_state;
+    if (!m_choosing) m.card.UserScore = s.user;
+    m.card.PCScore = s.pc;
+    for (int d = 1; d <= kDice; ++d) showFrame(d, s.frames[d]);
+    for (int r = 1; r <= kArrows; ++r) m.Arrow[r].visible = r == s.arrow;
+    showTurn();
+}
+
+void Game::showTurn() {
+    GameScreenModel& m = m_model;
+    const GameState& s = m_state;
+    // A caption is a string: it is written only when the marker changes (every "HELD" marker the
+    // game shows goes with its caption).
+    for (int d = 1; d <= kDice; ++d)
+        if (m.Held[d] != s.held[d]) m.setUserHold(d, s.held[d]);
+    m.Round = static_cast<std::int16_t>(s.round);
+    m.Player = s.turn;
+    m.FirstPlayer = s.firstPlayer;
+    m.RollCount = s.rollCount;
+    m.SelectedLine = s.line;
+}
+
+DiceValues Game::dice() const {
+    DiceValues values{};
+    for (int d = 1; d <= kDice; ++d) values[d] = face(d);
+    return values;
+}
+
+int Game::heldCount() const { return static_cast<int>(std::count(m_state.held.begin() + 1, m_state.held.end(), true)); }
+
 GameState Game::state() const {
-    const GameScreenModel& m = m_model;
-    GameState s;
-    s.point = m_point;
-    s.round = m_point == GamePoint::RollOff ? 0 : m_point == GamePoint::TurnStart ? m_nextRound : m.Round;
-    s.firstPlayer = m_point == GamePoint::RollOff ? Side::None : m.FirstPlayer;
-    s.turn = m_point == GamePoint::TurnStart ? m_nextTurn : m_point == GamePoint::RollOff ? Side::None : m.Player;
-    if (m_point == GamePoint::PlayerRoll || m_point == GamePoint::PlayerChoose || m_point == GamePoint::ComputerDecided)
-        s.rollCount = m.RollCount;
-    if (m_point == GamePoint::PlayerChoose || m_point == GamePoint::ComputerDecided) s.line = m.SelectedLine;
-    s.frames = m.DiceFrame;
-    if (m_point == GamePoint::PlayerRoll || m_point == GamePoint::ComputerDecided) s.held = m.Held;
-    s.user = m_choosing ? m.UserCard : m.card.UserScore;
-    s.pc = m.card.PCScore;
-    for (int r = 1; r <= kArrows && s.arrow == 0; ++r)
-        if (m.Arrow[r].visible) s.arrow = r;
-    s.rollOffTie = m_point == GamePoint::RollOff && m_rollOffTie;
+    GameState s = m_state;
+    // What the point does not stand on reads as none: the turn and round before the roll-off is
+    // decided, the roll and line between turns, the holds once the rolling is over.
+    const GamePoint p = s.point;
+    if (p == GamePoint::RollOff) {
+        s.round = 0;
+        s.firstPlayer = s.turn = Side::None;
+    } else {
+        s.rollOffTie = false;
+    }
+    if (p != GamePoint::PlayerRoll && p != GamePoint::PlayerChoose && p != GamePoint::ComputerDecided) s.rollCount = 0;
+    if (p != GamePoint::PlayerChoose && p != GamePoint::ComputerDecided) s.line = 0;
+    if (p != GamePoint::PlayerRoll && p != GamePoint::ComputerDecided) s.held = {};
     s.random = m_random.position().value_or(RandomPosition{});
-    s.record = m_record;
     s.takenAt =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     return s;
 }
 
 void Game::keep(GamePoint point) {
-    m_point = point;
+    m_state.point = point;
     if (onKeep) onKeep(state());
 }
 
 void Game::keepNextTurn() {
-    const GameScreenModel& m = m_model;
-    const Side other = m.FirstPlayer == Side::Me ? Side::PC : Side::Me;
-    if (m.Player == m.FirstPlayer) {
-        m_nextTurn = other;
-        m_nextRound = m.Round;
-    } else {
-        if (m.Round >= 13) return; // the game's last line: the game is over
-        m_nextTurn = m.FirstPlayer;
-        m_nextRound = m.Round + 1;
-    }
+    GameState& s = m_state;
+    if (s.turn == s.firstPlayer)
+        s.turn = s.firstPlayer == Side::Me ? Side::PC : Side::Me;
+    else if (++s.round > 13)
+        return; // the game's last line: the game is over
+    else
+        s.turn = s.firstPlayer;
     keep(GamePoint::TurnStart);
 }
 
@@ -79,27 +108,17 @@ bool Game::resume(const GameState& s) {
     abandon();
     resetBetweenGames();
     GameScreenModel& m = m_model;
-    m.card.UserScore = s.user;
-    m.card.PCScore = s.pc;
-    m.FirstPlayer = s.firstPlayer;
-    m.Round = static_cast<std::int16_t>(s.round);
-    m.Player = s.turn;
+    m_state = s;
+    show();
     for (int d = 1; d <= kDice; ++d) {
-        showFrame(d, s.frames[d]);
         m.Dice[d].visible = true;
-        m.setUserHold(d, false);
         m.Hold[d].visible = false;
     }
     for (const int r : kScorableLines) m.Choice[r] = LineButton{false, false};
-    for (int r = 1; r <= kArrows; ++r) m.Arrow[r].visible = r == s.arrow;
     for (int i = 1; i <= kMessages; ++i) m.Message[i] = "";
     m.RollDice.visible = false;
     m.NewGame.visible = false;
-    m.SelectedLine = 0;
     m.giveFocus(GameFocus::Dice); // until the step continued asks for the player
-    m_record = s.record;
-    m_rollOffTie = s.rollOffTie;
-    m_point = s.point;
     m_resume = s;
     m_scheduler.run(PlayGame());
     return true;
@@ -119,17 +138,17 @@ void Game::resetBetweenGames() {
 
 bool Game::playerToDecide() const {
     const GameScreenModel& m = m_model;
-    if (!inProgress() || m.Player != Side::Me || m.rollOffUnderway()) return false;
+    const GameState& s = m_state;
+    if (!inProgress() || s.turn != Side::Me || m.rollOffUnderway()) return false;
     if (m_choosing) return true;
-    return m.RollDice.visible && !m.rollButtonConfirms() && m.RollCount >= 1 && m.RollCount <= 3;
+    return m.RollDice.visible && !m.rollButtonConfirms() && s.rollCount >= 1 && s.rollCount <= 3;
 }
 
 std::optional<coach::Hint> Game::hint(const coach::StrategyTable& table) const {
     if (!playerToDecide()) return std::nullopt;
-    const GameScreenModel& m = m_model;
-    // While a line is chosen the column shows its preview; the column as it was is kept aside.
-    const coach::TurnPoint point{m_choosing ? m.UserCard : m.card.UserScore, m.DiceValue, m.Held, m.RollCount - 1,
-                                 m_choosing};
+    // While a line is chosen the screen shows its preview; the state keeps the column as it was.
+    const GameState& s = m_state;
+    const coach::TurnPoint point{s.user, dice(), s.held, s.rollCount - 1, m_choosing};
     return coach::hintAt(table, point);
 }
 
@@ -140,14 +159,14 @@ coach::TurnRecord* Game::beginTurn(std::vector<coach::TurnRecord>& turns, const 
 void Game::recordRoll(coach::TurnRecord* turn) const {
     if (!turn) return;
     coach::Dice dice{};
-    for (int d = 1; d <= kDice; ++d) dice[d - 1] = m_model.DiceValue[d];
+    for (int d = 1; d <= kDice; ++d) dice[d - 1] = face(d);
     turn->rolls.push_back(dice);
 }
 
 void Game::recordHold(coach::TurnRecord* turn) const {
     if (!turn) return;
     coach::Hold hold{};
-    for (int d = 1; d <= kDice; ++d) hold[d - 1] = m_model.isHeld(d);
+    for (int d = 1; d <= kDice; ++d) hold[d - 1] = m_state.held[d];
     turn->holds.push_back(hold);
 }
 
@@ -182,7 +201,8 @@ void Game::pressRollDice() {
 void Game::pressHold(int die) {
     if (die < 1 || die > kDice || !m_model.Hold[die].visible) return;
     ++m_inputCount;
-    m_model.setUserHold(die, !m_model.isHeld(die));
+    m_state.held[die] = !m_state.held[die];
+    showTurn();
     tell(News::Held, die);
     keep(GamePoint::PlayerRoll);
     // The next key press rolls.
@@ -194,7 +214,9 @@ void Game::chooseLine(int row) {
     if (!m_choosing || !isScorableLine(row) || !m_model.Choice[row].visible) return;
     ++m_inputCount;
     for (const int r : kScorableLines) m_model.Choice[r].checked = r == row;
-    m_model.SelectedLine = row;
+    m_state.line = row;
+    showTurn();
+    // The preview is the screen's: the state's column stays as it was until the choice is confirmed.
     CalcScore(m_model);
     keep(GamePoint::PlayerChoose);
     m_scheduler.notify();

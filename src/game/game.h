@@ -2,7 +2,10 @@
 // One game screen's worth of game: its model and state, the dice rolling, the human turn, the
 // computer's turn and the game loop, written as straight-line coroutines that pause and wait
 // through the Scheduler. The rules themselves are functions of values: line scoring in scoring/,
-// the computer's decisions in computer/; the steps here run them and write the model.
+// the computer's decisions in computer/; the steps here run them on the game's state (a
+// `GameState`: the columns, the dice, the holds, the round, whose turn, the roll, the line) and
+// show that state on the screen's model, with what is the screen's alone besides (the message
+// lines, what is shown and where, the animation frames, the focus).
 //
 // The front end reports input through press*/choose* and shows `model()` after every step.
 
@@ -74,6 +77,15 @@ public:
     void abandon();
     // The game as it stands at its last point (see onKeep); meaningful while a game runs.
     GameState state() const;
+    // The game's state as the turn steps read and write it. A step run on its own (the engine
+    // tool, a test) starts from what is set here; show() puts it on the screen.
+    GameState& current() { return m_state; }
+    const GameState& current() const { return m_state; }
+    // Shows the game's state on the screen's model: both columns, the dice, the "HELD" markers
+    // (with the hold buttons' captions), the round, whose turn, who starts, the roll, the line
+    // and the arrow. While the player chooses a line the player's column shows the preview that
+    // CalcScore wrote, and the state keeps the column as it was before it.
+    void show();
     // Goes on with a kept game from `state`, dropping any running game: the screen is made again
     // from it and the random source put back where it stood. False (and nothing changed) when the
     // random source cannot be put back.
@@ -95,7 +107,7 @@ public:
     // The decisions of the game under way, both sides, as they are made (the turn under way as
     // far as it has gone); and those of the last game that ran to its end. Recording them
     // changes nothing the game does.
-    const coach::GameRecord& record() const { return m_record; }
+    const coach::GameRecord& record() const { return m_state.record; }
     const std::optional<coach::GameRecord>& lastGame() const { return m_lastGame; }
     // Whether turns are recorded at all; they are unless turned off. A run of games that nobody
     // reviews plays them without a record (the record under way is dropped).
@@ -145,14 +157,23 @@ private:
     // and 4 tumble backwards. At the last step the dice come to rest with their sound.
     void tumbleFrame(int step);
     void showFrame(int die, int frame);
+    // The face each die shows, as its frame gives it.
+    int face(int die) const { return faceOfFrame(m_state.frames[die]); }
+    DiceValues dice() const;
+    int heldCount() const;
     void frameStep(int die, int direction);
     // Frame i of 1..16 of the arrow's nudge: seven pixels towards the cell on odd frames.
     void arrowFrame(int i);
     void resetBetweenGames();
+    // What the steps of a game show as they change the state: the "HELD" markers, the round,
+    // whose turn, who starts, the roll and the line. The rest of show() goes on the screen as it
+    // changes: a die's frame through showFrame, the arrow with its steps, a column through
+    // CalcScore's pass; all of it is shown when a game starts or goes on.
+    void showTurn();
     // Takes the game's point `point` and hands the game as it stands to onKeep.
     void keep(GamePoint point);
-    // The line just scored closes a turn: the next turn's start is the point kept; nothing is
-    // kept after the game's last line.
+    // The line just scored closes a turn: the state moves on to the next turn, whose start is the
+    // point kept; after the game's last line the round passes 13 and nothing is kept.
     void keepNextTurn();
     // A continued game's point, taken by the step it belongs to (the turn of that side).
     std::optional<GameState> takeResume(Side side);
@@ -161,8 +182,8 @@ private:
     }
     // Starts the record of a new game; the room of the last game's turns is kept for the next.
     void startRecord() {
-        m_record.user.clear();
-        m_record.pc.clear();
+        m_state.record.user.clear();
+        m_state.record.pc.clear();
     }
     // The turn records: a new turn from the column as it stands, each roll's dice, the dice kept,
     // and the line scored with the column it left. A turn is recorded in place, in its side's
@@ -187,14 +208,11 @@ private:
     int m_inputCount = 0;
     // The computer's turn is under way: its pauses follow the pace chosen for it.
     bool m_computersTurn = false;
-    coach::GameRecord m_record;
     bool m_keepRecord = true;
     std::optional<coach::GameRecord> m_lastGame;
-    // The game's last point, and what it needs besides the model.
-    GamePoint m_point = GamePoint::RollOff;
-    Side m_nextTurn = Side::None;
-    int m_nextRound = 0;
-    bool m_rollOffTie = false;
+    // Where the game stands: what the turn steps read and write, and what is kept of it. Its
+    // random place and time are filled in when it is taken (state()).
+    GameState m_state;
     // A continued game's point, until the step it belongs to takes it.
     std::optional<GameState> m_resume;
 };

@@ -7,44 +7,44 @@ namespace quintabble {
 
 Task<> Game::PlayGame() {
     GameScreenModel& m = m_model;
+    GameState& s = m_state;
     // A continued game goes on from its point: the roll-off, or a round, at the turn it stood in.
     const bool resumed = m_resume.has_value();
-    int firstRound = 1;
     if (!resumed) {
-        for (int d = 1; d <= kDice; ++d) {
-            m.Hold[d].visible = false;
-            m.Held[d] = false;
-        }
-        m.card.blank();
+        // A new game: a blank card and nobody's turn yet; the dice and the arrow stay as they are.
+        s.user = s.pc = Column{};
+        s.round = 0;
+        s.firstPlayer = s.turn = Side::None;
+        s.rollCount = s.line = 0;
+        s.held = {};
+        s.rollOffTie = false;
+        s.point = GamePoint::RollOff;
+        show();
+        for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = false;
         for (const int r : kScorableLines) m.Choice[r] = LineButton{false, false};
         for (int i = 1; i <= kMessages; ++i) m.Message[i] = "";
         m.RollDice.visible = false;
         m.NewGame.visible = false;
         startRecord();
-        m_rollOffTie = false;
         co_await whogoesfirst();
     } else if (m_resume->point == GamePoint::RollOff) {
         m_resume.reset();
         co_await whogoesfirst(true);
-    } else {
-        firstRound = m_resume->round;
     }
 
-    for (m.Round = static_cast<std::int16_t>(firstRound); m.Round <= 13; ++m.Round) {
-        const Side order[] = {m.FirstPlayer, m.FirstPlayer == Side::Me ? Side::PC : Side::Me};
-        for (const Side side : order) {
-            // In the round a continued game stood in, the side that had played is not played again.
-            if (m_resume && m_resume->turn != side) continue;
-            if (side == Side::Me)
-                co_await MyTurn();
-            else
-                co_await PCTurn();
-        }
+    // Thirteen rounds, the side that won the roll-off first in each: the state names the turn to
+    // play, and each turn moves it on to the next.
+    while (s.round <= 13) {
+        if (s.turn == Side::Me)
+            co_await MyTurn();
+        else
+            co_await PCTurn();
     }
-    m_lastGame = m_record;
+    showTurn();
+    m_lastGame = s.record;
     // The game is over: its decisions go to whoever keeps finished games, and it is no longer a
     // game in progress.
-    if (onFinished) onFinished(m_record);
+    if (onFinished) onFinished(s.record);
 
     AnnounceResult();
     co_await pause(2.0);
@@ -57,6 +57,7 @@ Task<> Game::PlayGame() {
 
 void Game::AnnounceResult() {
     GameScreenModel& m = m_model;
+    // The totals as the scorecard shows them.
     m_program.UserFinal = m.card.UserScore[19].text();
     m_program.PCFinal = m.card.PCScore[19].text();
     // Compared as numbers, never as texts: 99 loses to 100.
@@ -78,12 +79,14 @@ void Game::AnnounceResult() {
 
 Task<> Game::whogoesfirst(bool resumed) {
     GameScreenModel& m = m_model;
+    GameState& s = m_state;
     m.beginRollOff();
-    m.FirstPlayer = Side::None;
+    s.firstPlayer = Side::None;
+    showTurn();
     // A continued roll-off stands where a tie left it, or at its start.
-    m.Message[1] = resumed && m_rollOffTie ? "THE SAME - LET'S TRY AGAIN" : "LET'S SEE WHO GOES FIRST";
+    m.Message[1] = resumed && s.rollOffTie ? "THE SAME - LET'S TRY AGAIN" : "LET'S SEE WHO GOES FIRST";
 
-    while (m.FirstPlayer == Side::None) {
+    while (s.firstPlayer == Side::None) {
         m.Message[2] = m.Message[3] = "";
         m.Message[4] = "CLICK BELOW TO ROLL DICE";
         m.RollDice.visible = true;
@@ -92,24 +95,25 @@ Task<> Game::whogoesfirst(bool resumed) {
         keep(GamePoint::RollOff);
         co_await m_scheduler.until([this] { return m_model.RollClicked; });
 
-        m.Message[2] = "YOU ROLLED " + N(m.DiceValue[1]);
-        m.MessageNumber[2] = {m.Message[2], "msg.you_rolled", m.DiceValue[1]};
+        m.Message[2] = "YOU ROLLED " + N(face(1));
+        m.MessageNumber[2] = {m.Message[2], "msg.you_rolled", face(1)};
         m.Message[3] = "PC'S TURN";
         m.Message[4] = "";
         co_await pause(1.0);
         co_await RollOneDie(3);
-        m.Message[3] = "PC ROLLED " + N(m.DiceValue[3]);
-        m.MessageNumber[3] = {m.Message[3], "msg.pc_rolled", m.DiceValue[3]};
-        if (m.DiceValue[3] > m.DiceValue[1]) {
-            m.FirstPlayer = Side::PC;
+        m.Message[3] = "PC ROLLED " + N(face(3));
+        m.MessageNumber[3] = {m.Message[3], "msg.pc_rolled", face(3)};
+        if (face(3) > face(1)) {
+            s.firstPlayer = Side::PC;
             m.Message[4] = "PC WILL GO FIRST";
         }
-        if (m.DiceValue[1] > m.DiceValue[3]) {
-            m.FirstPlayer = Side::Me;
+        if (face(1) > face(3)) {
+            s.firstPlayer = Side::Me;
             m.Message[4] = "YOU MAY GO FIRST";
         }
-        if (m.FirstPlayer == Side::None) {
-            m_rollOffTie = true;
+        showTurn();
+        if (s.firstPlayer == Side::None) {
+            s.rollOffTie = true;
             m.Message[4] = "THE SAME - LET'S TRY AGAIN";
             co_await pause(2.0);
             m.Message[1] = m.Message[4];
@@ -117,9 +121,10 @@ Task<> Game::whogoesfirst(bool resumed) {
         }
     }
 
-    m_rollOffTie = false;
-    m_nextTurn = m.FirstPlayer;
-    m_nextRound = 1;
+    // The first turn is about to begin.
+    s.rollOffTie = false;
+    s.turn = s.firstPlayer;
+    s.round = 1;
     keep(GamePoint::TurnStart);
     co_await pause(2.0);
     m.showAllDice();

@@ -1,9 +1,12 @@
 #pragma once
 // A game in progress as one value: where it stands (whose turn, which roll, what the game waits
 // for), the scorecard's two columns, the dice, the holds, the random source's place and both
-// sides' decision records. The game takes this value at every point where it waits for the player
-// or pauses between the computer's decisions, and a game can go on from it: the screen is made
-// again from the value, and the dice that follow are the ones the game would have rolled.
+// sides' decision records. It is the state the game's steps read and write as they play (the
+// screen shows it), and the game takes it at every point where it waits for the player or pauses
+// between the computer's decisions; a game can go on from it: the screen is made again from the
+// value, and the dice that follow are the ones the game would have rolled. Taken at a point, what
+// the point does not stand on reads as none (the roll and line between turns, the holds once the
+// rolling is over, the turn and round in the roll-off).
 //
 // It holds no text meant for the player: the message lines are made again from where the game
 // stands, so a kept game reads the same in any language.

@@ -16,30 +16,30 @@ const char* const kChooseLine = "CLICK BUTTON BESIDE SELECTED SCORE LINE";
 
 Task<> Game::MyTurn() {
     GameScreenModel& m = m_model;
-    // A continued game may stand inside this turn: waiting for a roll, or for the line.
+    GameState& s = m_state;
+    // A continued game may stand inside this turn: waiting for a roll, or for the line. The state
+    // stands there already; the message lines are made again.
     const std::optional<GameState> from = takeResume(Side::Me);
     const bool choosing = from && from->point == GamePoint::PlayerChoose;
     coach::TurnRecord* turn = nullptr;
+    s.turn = Side::Me;
     if (!from) {
         PlaySound(sounds::chimes);
-        m.Player = Side::Me;
         m.Message[1] = "*****    YOUR  TURN    *****";
         m.Message[2] = m.Message[3] = m.Message[4] = "";
-        for (int d = 1; d <= kDice; ++d) m.setUserHold(d, false);
-        turn = beginTurn(m_record.user, m.card.UserScore);
+        s.held = {};
+        turn = beginTurn(s.record.user, s.user);
     } else {
         // The message lines as the turn left them at that point.
-        m.Player = Side::Me;
         const int roll = from->rollCount;
         m.Message[1] =
             !choosing && roll == 1 ? "*****    YOUR  TURN    *****" : kRollNames[std::min(roll - !choosing, 3)];
-        for (int d = 1; d <= kDice; ++d) m.setUserHold(d, from->held[d]);
-        if (m_keepRecord && !m_record.user.empty()) turn = &m_record.user.back();
-        m.RollCount = roll;
+        if (m_keepRecord && !s.record.user.empty()) turn = &s.record.user.back();
     }
 
-    for (m.RollCount = from ? from->rollCount : 1; !choosing && m.RollCount <= 3; ++m.RollCount) {
-        if (m.RollCount > 1) {
+    for (s.rollCount = from ? from->rollCount : 1; !choosing && s.rollCount <= 3; ++s.rollCount) {
+        showTurn();
+        if (s.rollCount > 1) {
             for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = true;
             m.Message[2] = "USE BUTTONS TO HOLD DICE AND CANCEL HOLD";
             m.Message[3] = "WHEN FINISHED - ";
@@ -51,37 +51,34 @@ Task<> Game::MyTurn() {
         keep(GamePoint::PlayerRoll);
         co_await m_scheduler.until([this] { return m_model.RollClicked; });
         // The markers are as they stood at the press: the hold buttons went with it.
-        if (m.RollCount > 1) recordHold(turn);
-        if (m.allHeld()) break; // the user has finished rolling
+        if (s.rollCount > 1) recordHold(turn);
+        if (heldCount() == kDice) break; // the user has finished rolling
         recordRoll(turn);
     }
 
-    for (int d = 1; d <= kDice; ++d) {
-        m.Hold[d].visible = false;
-        m.Held[d] = false;
-    }
-    if (!choosing)
-        m.UserCard = m.card.UserScore;
-    else
-        m.UserCard = m.card.UserScore = from->user;
+    // The column as it stands, which every preview starts from: the state keeps it until the
+    // choice is confirmed.
+    s.held = {};
+    if (!choosing) s.line = 0;
+    showTurn();
+    for (int d = 1; d <= kDice; ++d) m.Hold[d].visible = false;
+    m.UserCard = s.user;
     for (const int r : kScorableLines) {
         m.Choice[r].checked = false;
-        m.Choice[r].visible = isOpen(m.card.UserScore, r);
+        m.Choice[r].visible = isOpen(s.user, r);
     }
     m.Message[3] = kChooseLine;
     m.Message[4] = "";
     m.giveFocus(GameFocus::Lines);
     m_choosing = true;
 
-    m.SelectedLine = 0;
     // A line shown before the game was left is shown again, with its score.
-    if (choosing && from->line != 0) {
-        m.Choice[from->line].checked = true;
-        m.SelectedLine = from->line;
+    if (s.line != 0) {
+        m.Choice[s.line].checked = true;
         CalcScore(m);
     }
     keep(GamePoint::PlayerChoose);
-    co_await m_scheduler.until([this] { return m_model.SelectedLine != 0; });
+    co_await m_scheduler.until([this] { return m_state.line != 0; });
     if (m.Message[3] == kChooseLine) m.Message[3] = ""; // a bonus text from the preview stays
 
     m.SelectionConfirmed = false;
@@ -89,7 +86,9 @@ Task<> Game::MyTurn() {
     m.RollDice.visible = true;
     co_await m_scheduler.until([this] { return m_model.SelectionConfirmed; });
     m_choosing = false;
-    endTurn(turn, m.SelectedLine, m.card.UserScore);
+    // The last preview stands: the column CalcScore wrote for it is the player's column now.
+    s.user = m.CardWork;
+    endTurn(turn, s.line, s.user);
     keepNextTurn();
 
     if (m.LineScore == 0) PlaySound(sounds::stupidlaugh);
@@ -112,7 +111,7 @@ Task<> Game::RollDiceHandler() {
             co_await RollOneDie(1); // the roll-off: die 1 alone
         } else {
             m.Message[2] = m.Message[3] = m.Message[4] = "";
-            if (m.RollCount >= 1 && m.RollCount <= 3) m.Message[1] = kRollNames[m.RollCount];
+            if (m_state.rollCount >= 1 && m_state.rollCount <= 3) m.Message[1] = kRollNames[m_state.rollCount];
             co_await ShakeAndRoll();
             if (m_tumbles.first != 0) tell(News::Rolled); // with every die held nothing was rolled
         }

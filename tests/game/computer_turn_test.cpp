@@ -95,7 +95,7 @@ TEST(ComputerTurn, FiveSixesOnTheFirstRollStopAtOnce) {
     Table t;
     dirtyTheScreen(t.model());
     for (const double r : drawsForRoll({{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}})) t.random.values.push_back(r);
-    t.model().Round = 1;
+    t.game.current().round = 1;
 
     Watcher w(t);
     w.run(t.game.PCTurn());
@@ -134,9 +134,10 @@ TEST(ComputerTurn, FiveSixesOnTheFirstRollStopAtOnce) {
 
 TEST(ComputerTurn, ThreeRollsWithHoldingNoneAndAnEndOfTurnChoice) {
     Table t;
+    t.game.current().pc = filledColumn({{13, "30"}});
+    t.game.show();
     dirtyTheScreen(t.model());
-    t.model().card.PCScore = filledColumn({{13, "30"}});
-    t.model().Round = 2;
+    t.game.current().round = 2;
     // Roll 1: six faces wanted, nothing kept. Roll 2: the pair of sixes kept. Roll 3: dice 1, 2, 5.
     for (const auto& roll :
          {drawsForRoll({{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}),
@@ -210,8 +211,9 @@ TEST(ComputerTurn, EndSounds) {
     };
     for (const auto& c : cases) {
         Table t;
-        t.model().card.PCScore = c.card;
-        t.model().Round = static_cast<std::int16_t>(filledLines(c.card) + 1);
+        t.game.current().pc = c.card;
+        t.game.show();
+        t.game.current().round = filledLines(c.card) + 1;
         for (const double r : drawsForRoll({{1, c.face}, {2, c.face}, {3, c.face}, {4, c.face}, {5, c.face}}))
             t.random.values.push_back(r);
         t.scheduler.run(t.game.PCTurn());
@@ -226,7 +228,7 @@ TEST(ComputerTurn, AbandonedMidTurnLeavesNothingBehind) {
     const long framesBefore = liveTaskFrames();
     Table t;
     for (int i = 0; i < 30; ++i) t.random.values.push_back(0.5);
-    t.model().Round = 1;
+    t.game.current().round = 1;
     t.scheduler.run(t.game.PCTurn());
     t.clock.advance(5.0); // inside the 2 s still of the first roll
     t.game.abandon();

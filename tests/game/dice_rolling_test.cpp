@@ -74,9 +74,13 @@ struct Roller : quintabble::testing::Table {
     }
     // A die resting on `frame`, as the game shows one.
     void setFrame(int d, int frame) {
-        model().DiceFrame[d] = frame;
-        model().DiceValue[d] = faceOfFrame(frame);
-        model().Dice[d].picture = frame;
+        game.current().frames[d] = frame;
+        game.show();
+    }
+    // Holds die d, as a turn does before it rolls.
+    void hold(int d) {
+        game.current().held[d] = true;
+        game.show();
     }
 };
 
@@ -84,7 +88,8 @@ double hundredths(double t) { return std::round(t * 100) / 100; }
 
 TEST(ShakeAndRoll, DrawsStartFrameThenTumbleDieByDieForTheDiceNotHeld) {
     Roller r;
-    r.model().Held[2] = r.model().Held[4] = true;
+    r.hold(2);
+    r.hold(4);
     r.setFrame(2, 9);
     r.setFrame(4, 17);
     // die 1: group 6, tumble 8; die 3: group 2, tumble 4; die 5: group 4, tumble 8
@@ -110,7 +115,7 @@ TEST(ShakeAndRoll, DrawsStartFrameThenTumbleDieByDieForTheDiceNotHeld) {
 
 TEST(ShakeAndRoll, ListedFrameSequences) {
     Roller r;
-    for (const int d : {3, 4, 5}) r.model().Held[d] = true;
+    for (const int d : {3, 4, 5}) r.hold(d);
     // Die 1 starts on frame 21 and tumbles 8; die 2 starts on frame 1 and tumbles 4.
     r.random.values = {startOnGroup(6), kTumble8, startOnGroup(1), kTumble4};
     r.run(r.game.ShakeAndRoll());
@@ -142,7 +147,7 @@ TEST(ShakeAndRoll, OnlyDieFiveTumblesFromStepFive) {
     for (const double tumble : {kTumble4, kTumble8}) {
         Roller r;
         for (int d = 1; d <= 4; ++d) {
-            r.model().Held[d] = true;
+            r.hold(d);
             r.setFrame(d, 4 * d - 3);
         }
         r.random.values = {startOnGroup(3), tumble};
@@ -207,7 +212,7 @@ TEST(ShakeAndRoll, CupSoundsAndPauses) {
 
 TEST(ShakeAndRoll, AllHeldOnlyHidesTheArrows) {
     Roller r;
-    for (int d = 1; d <= kDice; ++d) r.model().Held[d] = true;
+    for (int d = 1; d <= kDice; ++d) r.hold(d);
     r.model().Arrow[3].visible = r.model().Arrow[16].visible = true;
     const Arr1<int, kDice> frames = r.model().DiceFrame;
     r.run(r.game.ShakeAndRoll());

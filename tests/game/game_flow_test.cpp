@@ -67,9 +67,10 @@ struct UserTurn : GameFixture {
     void setDice(std::initializer_list<int> faces) {
         int d = 1;
         for (const int face : faces) {
-            m().DiceValue[d] = face;
+            game.current().frames[d] = restingFrameOf(face);
             ++d;
         }
+        game.show();
     }
 };
 
@@ -325,8 +326,9 @@ TEST(HumanTurn, AClickDuringTheClosingPauseChangesNothing) {
 
 TEST(HumanTurn, OnlyOpenLinesGetALineButton) {
     UserTurn t;
-    t.m().card.UserScore[4] = "0"; // scored zero earlier: closed
-    t.m().card.UserScore[Row::LowStraight] = "30";
+    t.game.current().user[4] = "0"; // scored zero earlier: closed
+    t.game.current().user[Row::LowStraight] = "30";
+    t.game.show();
     t.roll();
     t.roll();
     t.roll();

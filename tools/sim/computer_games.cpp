@@ -16,11 +16,13 @@ namespace {
 // One whole game of the computer alone, from a blank card; adds its extra bonus points to
 // `extraBonus`.
 Task<> PlayOneAlone(Game* game, int* extraBonus) {
-    GameScreenModel& m = game->model();
-    m.card.blank();
-    for (m.Round = 1; m.Round <= 13; ++m.Round) {
+    GameState& state = game->current();
+    state.pc = Column{};
+    game->show();
+    for (int round = 1; round <= 13; ++round) {
+        state.round = round;
         co_await game->PCTurn();
-        *extraBonus += m.ExtraBonus;
+        *extraBonus += game->model().ExtraBonus;
     }
 }
 

@@ -117,13 +117,11 @@ QJsonObject turnOp(Session&, const QJsonObject& request) {
     GameScreenModel& m = engine.model();
     ReplayRandom replay(randoms);
     engine.random.use(&replay);
-    m.card.PCScore = column;
-    m.Round = static_cast<std::int16_t>(round);
-    for (int d = 1; d <= kDice; ++d) {
-        m.DiceFrame[d] = frames[d - 1];
-        m.DiceValue[d] = faceOfFrame(frames[d - 1]);
-        m.Dice[d].picture = frames[d - 1];
-    }
+    GameState& state = engine.game.current();
+    state.pc = column;
+    state.round = round;
+    for (int d = 1; d <= kDice; ++d) state.frames[d] = frames[d - 1];
+    engine.game.show();
 
     QJsonArray rolls;
     engine.game.onComputerRollDone = [&] {
