@@ -11,7 +11,7 @@
 
 namespace quintabble::coach {
 
-constexpr int kLines = 13;
+constexpr int kLines = kRounds;
 constexpr std::uint16_t kAllFilled = (1u << kLines) - 1;
 constexpr int kUpperStates = kUpperBonusThreshold + 1; // 0..63
 constexpr int kStates = (1 << kLines) * 2 * kUpperStates;

@@ -38,10 +38,16 @@ void Game::show() {
 void Game::showTurn() {
     GameScreenModel& m = m_model;
     const GameState& s = m_state;
-    // A caption is a string: it is written only when the marker changes (every "HELD" marker the
-    // game shows goes with its caption).
-    for (int d = 1; d <= kDice; ++d)
-        if (m.Held[d] != s.held[d]) m.setUserHold(d, s.held[d]);
+    // The computer's "HELD" markers are shown alone: its turn leaves the hold buttons as they were.
+    // The player's go with their buttons' captions, written only when one is out of step (a caption
+    // is a string, and the computer's turn runs thousands of times a second in the engine tool).
+    if (s.turn == Side::PC) {
+        m.Held = s.held;
+    } else {
+        for (int d = 1; d <= kDice; ++d)
+            if (m.Held[d] != s.held[d] || m.Hold[d].text != (s.held[d] ? "CANCEL" : "HOLD"))
+                m.setUserHold(d, s.held[d]);
+    }
     m.Round = static_cast<std::int16_t>(s.round);
     m.Player = s.turn;
     m.FirstPlayer = s.firstPlayer;
@@ -86,7 +92,7 @@ void Game::keepNextTurn() {
     GameState& s = m_state;
     if (s.turn == s.firstPlayer)
         s.turn = s.firstPlayer == Side::Me ? Side::PC : Side::Me;
-    else if (++s.round > 13)
+    else if (++s.round > kRounds)
         return; // the game's last line: the game is over
     else
         s.turn = s.firstPlayer;
@@ -109,6 +115,8 @@ bool Game::resume(const GameState& s) {
     resetBetweenGames();
     GameScreenModel& m = m_model;
     m_state = s;
+    // The hold buttons start afresh: a computer's turn shows its markers without them.
+    for (int d = 1; d <= kDice; ++d) m.setUserHold(d, false);
     show();
     for (int d = 1; d <= kDice; ++d) {
         m.Dice[d].visible = true;

@@ -34,7 +34,7 @@ Task<> Game::PlayGame() {
 
     // Thirteen rounds, the side that won the roll-off first in each: the state names the turn to
     // play, and each turn moves it on to the next.
-    while (s.round <= 13) {
+    while (s.round <= kRounds) {
         if (s.turn == Side::Me)
             co_await MyTurn();
         else
@@ -58,8 +58,8 @@ Task<> Game::PlayGame() {
 void Game::AnnounceResult() {
     GameScreenModel& m = m_model;
     // The totals as the scorecard shows them.
-    m_program.UserFinal = m.card.UserScore[19].text();
-    m_program.PCFinal = m.card.PCScore[19].text();
+    m_program.UserFinal = m.card.UserScore[Row::GrandTotal].text();
+    m_program.PCFinal = m.card.PCScore[Row::GrandTotal].text();
     // Compared as numbers, never as texts: 99 loses to 100.
     const long user = valueOf(m_program.UserFinal);
     const long pc = valueOf(m_program.PCFinal);
@@ -95,13 +95,13 @@ Task<> Game::whogoesfirst(bool resumed) {
         keep(GamePoint::RollOff);
         co_await m_scheduler.until([this] { return m_model.RollClicked; });
 
-        m.Message[2] = "YOU ROLLED " + N(face(1));
+        m.Message[2] = "YOU ROLLED " + signSpaced(face(1));
         m.MessageNumber[2] = {m.Message[2], "msg.you_rolled", face(1)};
         m.Message[3] = "PC'S TURN";
         m.Message[4] = "";
         co_await pause(1.0);
         co_await RollOneDie(3);
-        m.Message[3] = "PC ROLLED " + N(face(3));
+        m.Message[3] = "PC ROLLED " + signSpaced(face(3));
         m.MessageNumber[3] = {m.Message[3], "msg.pc_rolled", face(3)};
         if (face(3) > face(1)) {
             s.firstPlayer = Side::PC;

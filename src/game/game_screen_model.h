@@ -13,7 +13,8 @@
 
 namespace quintabble {
 
-constexpr int kArrows = 16;
+// An arrow beside every row that can be scored, the last being CHANCE.
+constexpr int kArrows = Row::Chance;
 constexpr int kMessages = 4;
 
 // A side of the game: `Player` ("ME" or "PC") is whose column is being scored, `FirstPlayer`
@@ -67,7 +68,7 @@ struct GameScreenModel {
     Arr1<Button, kDice> Hold{};
     Picture Cup{false, 1};
     Arr1<ArrowElement, kArrows> Arrow{};
-    Arr1<LineButton, kRows> Choice{}; // only rows 1-6 and 10-16 exist on screen
+    Arr1<LineButton, kRows> Choice{}; // only the scorable lines (Ones to Sixes, ThreeOfAKind to Chance) exist on screen
     Button RollDice{false, "Roll Dice"};
     Button NewGame{true, "NEW GAME"};
     GameFocus focus = GameFocus::NewGame;
@@ -128,6 +129,8 @@ private:
 };
 
 // Top of scorecard row r in twips.
-constexpr int rowTop(int row) { return row <= 9 ? 600 + 240 * (row - 1) : 3000 + 240 * (row - 10); }
+constexpr int rowTop(int row) {
+    return row <= Row::UpperSectionTotal ? 600 + 240 * (row - Row::Ones) : 3000 + 240 * (row - Row::ThreeOfAKind);
+}
 
 } // namespace quintabble

@@ -293,7 +293,7 @@ KeptGameRead decodeKeptGame(std::string_view text) {
     auto w = field("point");
     if (!w || !w->number(point, 0, 4) || !w->done()) return damaged("point");
     s.point = static_cast<GamePoint>(point);
-    if (!(w = field("round")) || !w->number(s.round, 0, 13) || !w->done()) return damaged("round");
+    if (!(w = field("round")) || !w->number(s.round, 0, kRounds) || !w->done()) return damaged("round");
     if (!(w = field("first")) || !w->number(first, 0, 2) || !w->done()) return damaged("first");
     s.firstPlayer = side(first);
     if (!(w = field("turn")) || !w->number(turn, 0, 2) || !w->done()) return damaged("turn");
@@ -326,7 +326,7 @@ KeptGameRead decodeKeptGame(std::string_view text) {
         const std::string_view who = words.word();
         if (who != "U" && who != "P") return damaged("record");
         auto& turns = who == "U" ? s.record.user : s.record.pc;
-        if (turns.size() >= 13 || !readTurn(words, turns.emplace_back())) return damaged("record");
+        if (turns.size() >= kRounds || !readTurn(words, turns.emplace_back())) return damaged("record");
     }
     if (std::string why = unreachable(s); !why.empty()) return damaged("no game reaches this " + why);
     result.status = KeptGameRead::Status::Ok;

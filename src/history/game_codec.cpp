@@ -9,7 +9,7 @@ namespace quintabble::history {
 namespace {
 
 constexpr unsigned char kVersion = 1;
-constexpr int kMaxTurns = 13;
+constexpr int kMaxTurns = kRounds;
 
 void putSide(std::string& out, const std::vector<coach::TurnRecord>& turns) {
     out.push_back(static_cast<char>(std::min<std::size_t>(turns.size(), 255)));

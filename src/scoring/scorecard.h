@@ -33,8 +33,6 @@ std::string cellText(long value);
 std::string signSpaced(long value);
 // The same, added to the end of `out`.
 void appendSignSpaced(std::string& out, long value);
-// The name the game's opening roll-off still calls it by.
-inline std::string N(long value) { return signSpaced(value); }
 
 // One cell of a column: the text it shows, with the number that text stands for kept beside it,
 // so sums never parse. The text is the record: whatever a cell was given ("007" included) it
@@ -83,11 +81,13 @@ using Column = Arr1<Cell, kRows>;
 constexpr bool isScorableLine(int row) {
     return (row >= Row::Ones && row <= Row::Sixes) || (row >= Row::ThreeOfAKind && row <= Row::Chance);
 }
+// A game is thirteen rounds: each side scores one of its thirteen lines a round.
+constexpr int kRounds = 13;
 // The thirteen scorable lines in row order.
-constexpr std::array<int, 13> kScorableLines{Row::Ones,      Row::Twos,        Row::Threes,       Row::Fours,
-                                             Row::Fives,     Row::Sixes,       Row::ThreeOfAKind, Row::FourOfAKind,
-                                             Row::FullHouse, Row::LowStraight, Row::HighStraight, Row::FiveOfAKind,
-                                             Row::Chance};
+constexpr std::array<int, kRounds> kScorableLines{Row::Ones,      Row::Twos,        Row::Threes,       Row::Fours,
+                                                  Row::Fives,     Row::Sixes,       Row::ThreeOfAKind, Row::FourOfAKind,
+                                                  Row::FullHouse, Row::LowStraight, Row::HighStraight, Row::FiveOfAKind,
+                                                  Row::Chance};
 
 inline bool isOpen(const Column& column, int row) { return column[row].empty(); }
 

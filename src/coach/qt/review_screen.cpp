@@ -27,7 +27,7 @@ using ui::rectTw;
 
 namespace {
 
-constexpr int kTurns = 13;
+constexpr int kTurns = kRounds;
 const QColor& kTitleRed = palette::kRed;
 
 const QString kSeparator = QStringLiteral(" \u203a ");
